@@ -1,0 +1,49 @@
+#include "HistoryTable.h"
+
+#include "Database.h"
+#include "DatabaseRecord.h"
+
+namespace {
+const QString kTable = QStringLiteral("Remember");
+}
+
+RecordSet HistoryTable::all(Database &db)
+{
+    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Remember ORDER BY rowid"));
+}
+
+RecordSet HistoryTable::forChapter(Database &db, const QString &chapter)
+{
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, * FROM Remember WHERE UPPER(Chapter) = "
+                                       "UPPER(?) ORDER BY rowid"),
+                        {chapter.trimmed()});
+}
+
+bool HistoryTable::append(Database &db, const QString &score, const QString &chapter,
+                          const QString &date)
+{
+    DatabaseRecord record;
+    record.Column(QStringLiteral("Score"), score.trimmed());
+    record.Column(QStringLiteral("Chapter"), chapter.trimmed());
+    record.Column(QStringLiteral("Date"), date);
+    return db.InsertRecord(kTable, record) >= 0;
+}
+
+bool HistoryTable::renameChapter(Database &db, const QString &from, const QString &to)
+{
+    return db.SQLExecute(QStringLiteral("UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = "
+                                        "UPPER(?)"),
+                         {to.trimmed(), from.trimmed()});
+}
+
+bool HistoryTable::deleteChapter(Database &db, const QString &chapter)
+{
+    return db.SQLExecute(QStringLiteral("DELETE FROM Remember WHERE UPPER(Chapter) = UPPER(?)"),
+                         {chapter.trimmed()});
+}
+
+bool HistoryTable::deleteAll(Database &db)
+{
+    return db.SQLExecute(QStringLiteral("DELETE FROM Remember"));
+}

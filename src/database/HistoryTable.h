@@ -1,0 +1,20 @@
+#pragma once
+
+#include "RecordSet.h"
+
+#include <QString>
+
+class Database;
+
+// Table Remember: the score history, one row per finished test, oldest first.
+class HistoryTable
+{
+public:
+    static RecordSet all(Database &db);
+    static RecordSet forChapter(Database &db, const QString &chapter);
+    static bool append(Database &db, const QString &score, const QString &chapter,
+                       const QString &date);
+    static bool renameChapter(Database &db, const QString &from, const QString &to);
+    static bool deleteChapter(Database &db, const QString &chapter);
+    static bool deleteAll(Database &db);
+};

@@ -1,0 +1,35 @@
+#include "MarkTable.h"
+
+#include "Database.h"
+#include "Values.h"
+
+RecordSet MarkTable::all(Database &db)
+{
+    return db.SQLSelect(QStringLiteral("Mark"),
+                        QStringLiteral("SELECT rowid, ID, Key, XX FROM Mark ORDER BY rowid"));
+}
+
+bool MarkTable::clear(Database &db)
+{
+    return db.SQLExecute(QStringLiteral("UPDATE Mark SET XX = ''"));
+}
+
+bool MarkTable::mark(RecordSet &marks)
+{
+    return marks.Edit() && marks.SetField(QStringLiteral("XX"), QStringLiteral("X"))
+           && marks.Update();
+}
+
+bool MarkTable::topUp(Database &db, int rows)
+{
+    const qint64 missing = rows - val(db.selectValue(QStringLiteral("SELECT count(*) FROM Mark")));
+    if (missing <= 0)
+        return true;
+    // One statement: the rows arrive together or not at all.
+    return db.SQLExecute(
+        QStringLiteral("WITH RECURSIVE n(id, k) AS ("
+                       " SELECT COALESCE(MAX(ID), 0) + 1, 1 FROM Mark"
+                       " UNION ALL SELECT id + 1, k + 1 FROM n WHERE k < ?)"
+                       " INSERT INTO Mark (ID, XX) SELECT id, '' FROM n"),
+        {missing});
+}

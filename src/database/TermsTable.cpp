@@ -1,0 +1,70 @@
+#include "TermsTable.h"
+
+#include "Database.h"
+#include "DatabaseRecord.h"
+#include "Values.h"
+
+namespace {
+const QString kTable = QStringLiteral("Terms");
+}
+
+RecordSet TermsTable::list(Database &db)
+{
+    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
+                                               "ORDER BY rowid"));
+}
+
+int TermsTable::count(Database &db)
+{
+    return int(val(db.selectValue(QStringLiteral("SELECT count(*) FROM Terms"))));
+}
+
+RecordSet TermsTable::find(Database &db, const QString &term)
+{
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, * FROM Terms WHERE UPPER(terms) = UPPER(?) "
+                                       "ORDER BY rowid"),
+                        {term.trimmed()});
+}
+
+RecordSet TermsTable::search(Database &db, const QString &pattern)
+{
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, * FROM Terms WHERE UPPER(terms) LIKE "
+                                       "UPPER(?) ORDER BY rowid"),
+                        {pattern});
+}
+
+qint64 TermsTable::add(Database &db, const QString &term, const QString &definition)
+{
+    DatabaseRecord record;
+    record.Column(QStringLiteral("Terms"), term.trimmed());
+    record.Column(QStringLiteral("Def"), definition.trimmed());
+    return db.InsertRecord(kTable, record);
+}
+
+bool TermsTable::update(Database &db, qint64 rowid, const QString &term, const QString &definition)
+{
+    return db.SQLExecute(QStringLiteral("UPDATE Terms SET terms = ?, def = ? WHERE rowid = ?"),
+                         {term.trimmed(), definition.trimmed(), rowid})
+           && db.changes() == 1;
+}
+
+bool TermsTable::remove(Database &db, qint64 rowid)
+{
+    return db.SQLExecute(QStringLiteral("DELETE FROM Terms WHERE rowid = ?"), {rowid})
+           && db.changes() == 1;
+}
+
+RecordSet TermsTable::glossary(Database &db)
+{
+    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
+                                               "ORDER BY terms"));
+}
+
+RecordSet TermsTable::random(Database &db, int count)
+{
+    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Terms ORDER BY random() "
+                                               "LIMIT ?"),
+                        {qMax(0, count)});
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RecordSet.h"
+
+#include <QString>
+
+class Database;
+
+// Table Terms: the terminology library. Terms are changed and deleted by the row shown
+// (its rowid); look-ups by text find the first stored row that matches, ignoring case.
+class TermsTable
+{
+public:
+    static RecordSet list(Database &db);
+    static int count(Database &db);
+    static RecordSet find(Database &db, const QString &term);
+    // The typed text is the whole pattern: "%" and "_" are its only wildcards.
+    static RecordSet search(Database &db, const QString &pattern);
+    static qint64 add(Database &db, const QString &term, const QString &definition);
+    static bool update(Database &db, qint64 rowid, const QString &term, const QString &definition);
+    static bool remove(Database &db, qint64 rowid);
+    // Sorted by term, for the glossary print-out.
+    static RecordSet glossary(Database &db);
+    static RecordSet random(Database &db, int count);
+};

@@ -1,0 +1,165 @@
+#include "Database.h"
+
+#include "DatabaseRecord.h"
+#include "SqliteConnection.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+// SQLite's own upper() only folds ASCII; ours folds every letter, so that names match
+// without regard to case in any language. ASCII text, the usual case, takes a fast path.
+void unicodeUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    bool ascii = true;
+    for (int i = 0; i < size && ascii; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii) {
+        char *out = static_cast<char *>(sqlite3_malloc(size + 1));
+        if (!out) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        for (int i = 0; i < size; ++i)
+            out[i] = (text[i] >= 'a' && text[i] <= 'z') ? char(text[i] - 32) : text[i];
+        out[size] = '\0';
+        sqlite3_result_text(ctx, out, size, sqlite3_free);
+        return;
+    }
+    const QByteArray upper = QString::fromUtf8(text, size).toUpper().toUtf8();
+    sqlite3_result_text(ctx, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+QString quoted(const QString &identifier)
+{
+    return u'"' + QString(identifier).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+} // namespace
+
+Database::Database() = default;
+Database::~Database() = default;
+
+void Database::setDatabaseFile(const QString &path)
+{
+    m_file = path;
+}
+
+bool Database::Connect()
+{
+    m_conn.reset();
+    m_transactionDepth = 0;
+    if (m_file.isEmpty() || !QFileInfo(m_file).isFile())
+        return false;
+
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
+                                   SQLITE_OPEN_READWRITE, nullptr);
+    auto conn = std::make_shared<SqliteConnection>(raw);
+    if (rc != SQLITE_OK || sqlite3_db_readonly(raw, "main") != 0) {
+        qWarning().noquote() << "Cannot open" << m_file << ":" << sqlite3_errmsg(raw);
+        return false;
+    }
+    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_create_function_v2(raw, "upper", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               unicodeUpper, nullptr, nullptr, nullptr);
+    if (!conn->execute(QStringLiteral("PRAGMA synchronous = FULL"), {}))
+        return false;
+
+    // Reading the schema fails on a file that is not a database; an empty file or some
+    // other database has no question bank and is refused as well.
+    sqlite3_stmt *stmt = conn->prepare(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                       "AND name IN ('Questions', 'Settings1')"),
+        {});
+    if (!stmt)
+        return false;
+    const bool ours = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 2;
+    sqlite3_finalize(stmt);
+    if (!ours) {
+        qWarning().noquote() << m_file << "is not a question database";
+        return false;
+    }
+    m_conn = std::move(conn);
+    return true;
+}
+
+RecordSet Database::SQLSelect(const QString &table, const QString &sql, const SqlParams &params)
+{
+    if (!m_conn)
+        return {};
+    sqlite3_stmt *stmt = m_conn->prepare(sql, params);
+    if (!stmt)
+        return {};
+    return RecordSet::read(m_conn, table, stmt);
+}
+
+QString Database::selectValue(const QString &sql, const SqlParams &params)
+{
+    if (!m_conn)
+        return {};
+    sqlite3_stmt *stmt = m_conn->prepare(sql, params);
+    if (!stmt)
+        return {};
+    QString value;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
+                                  sqlite3_column_bytes(stmt, 0));
+    } else if (rc != SQLITE_DONE) {
+        m_conn->logError(sql);
+    }
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+bool Database::SQLExecute(const QString &sql, const SqlParams &params)
+{
+    return m_conn && m_conn->execute(sql, params);
+}
+
+int Database::changes() const
+{
+    return m_conn ? sqlite3_changes(m_conn->handle()) : 0;
+}
+
+qint64 Database::InsertRecord(const QString &table, const DatabaseRecord &record)
+{
+    if (!m_conn || record.columns().isEmpty())
+        return -1;
+    QStringList names;
+    QStringList marks;
+    SqlParams values;
+    for (const auto &[name, value] : record.columns()) {
+        names << quoted(name);
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(table), names.join(u','), marks.join(u','));
+    if (!m_conn->execute(sql, values))
+        return -1;
+    return sqlite3_last_insert_rowid(m_conn->handle());
+}
+
+bool Database::Commit()
+{
+    if (!m_conn || m_transactionDepth > 0 || sqlite3_get_autocommit(m_conn->handle()))
+        return true;
+    return m_conn->execute(QStringLiteral("COMMIT"), {});
+}
+
+QString Database::lastErrorMessage() const
+{
+    return m_conn ? QString::fromUtf8(sqlite3_errmsg(m_conn->handle())) : QString();
+}

@@ -1,0 +1,82 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+const QString kProgram = QStringLiteral("tarnwick");
+}
+
+QString Folders::documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Folders::dataFolder()
+{
+    return documents() + QStringLiteral("/Marrowdale Data");
+}
+
+QString Folders::databaseFile()
+{
+    return dataFolder() + QStringLiteral("/MOX5D.rsd");
+}
+
+QString Folders::appFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TARNWICK_APP_DIR");
+    if (!fromEnvironment.isEmpty())
+        return QDir::cleanPath(fromEnvironment);
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                              + QStringLiteral("/../share/") + kProgram);
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return QStringLiteral(TARNWICK_BUILD_DATA_DIR);
+}
+
+QString Folders::userAppFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
+           + kProgram;
+}
+
+QString Folders::resources()
+{
+    return appFolder() + QStringLiteral("/Resources");
+}
+
+QString Folders::findAppFile(const QString &subfolder, const QString &name)
+{
+    const QString user = child(userAppFolder() + u'/' + subfolder, name);
+    if (user.isEmpty() || QFileInfo::exists(user))
+        return user;
+    return child(appFolder() + u'/' + subfolder, name);
+}
+
+QString Folders::applicationSupport()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString Folders::preferences()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+bool Folders::moveToTrash(const QString &path)
+{
+    return QFile::moveToTrash(path);
+}
+
+QString Folders::child(const QString &folder, const QString &name)
+{
+    QString last = name.trimmed();
+    last.replace(u'\\', u'/');
+    last = last.section(u'/', -1);
+    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
+        return {};
+    return folder + u'/' + last;
+}

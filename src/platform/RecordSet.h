@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class SqliteConnection;
+struct sqlite3_stmt;
+
+// The rows of one select, read whole into memory, with a cursor. A RecordSet is a handle:
+// copies share the rows and the cursor. Field names match without regard to case; NULL
+// and every field of a missing row read as empty text. Edit/Update and DeleteRecord
+// write the current row back by its rowid.
+class RecordSet
+{
+public:
+    RecordSet(); // an empty result
+
+    // Reads every row of a prepared statement whose first column is the rowid, then
+    // finalizes it.
+    static RecordSet read(std::shared_ptr<SqliteConnection> conn, const QString &table,
+                          sqlite3_stmt *stmt);
+
+    int RecordCount() const;
+    bool isEOF() const; // no current row after the last move forward (or no rows at all)
+    bool isBOF() const; // moved back before the first row
+    bool hasRow() const { return !isEOF() && !isBOF(); }
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    int position() const; // index of the current row, 0-based
+    void moveTo(int index);
+
+    QString Field(const QString &column) const;
+    qint64 rowid() const; // -1 without a current row
+    QString table() const;
+    QStringList columns() const;
+    bool hasColumn(const QString &column) const;
+
+    // Reads any row without moving the cursor.
+    QString valueAt(int row, const QString &column) const;
+    qint64 rowidAt(int row) const;
+    QList<qint64> rowids() const;
+
+    // Edit starts staging changes of the current row, SetField stages one column and
+    // Update writes the staged columns in one UPDATE ... WHERE rowid = ?. Each returns
+    // false (and changes nothing) without a current row or a table to write to.
+    bool Edit();
+    bool SetField(const QString &column, const QString &value);
+    bool Update();
+    // Deletes the current row; the cursor then stands on the row that followed it.
+    bool DeleteRecord();
+
+private:
+    struct Cell
+    {
+        quint32 start = 0;
+        quint32 length = 0;
+    };
+    struct Row
+    {
+        qint64 rowid = -1;
+        quint32 firstCell = 0;
+    };
+    struct State
+    {
+        std::shared_ptr<SqliteConnection> conn;
+        QString table;
+        QStringList columns;
+        QHash<QString, int> index; // lower-cased column name -> column
+        QByteArray text;           // UTF-8 of every cell, back to back
+        std::vector<Cell> cells;
+        std::vector<Row> rows;
+        int pos = 0;
+        bool editing = false;
+        QList<QPair<int, QString>> staged;
+    };
+
+    int columnIndex(const QString &column) const;
+    QString cellText(const Row &row, int column) const;
+    void setCell(Row &row, int column, const QString &value);
+
+    std::shared_ptr<State> d;
+};

@@ -17,6 +17,12 @@ bool usable(const QString &name)
     return !name.trimmed().isEmpty() && !QuestionDatabase::isAll(name);
 }
 
+// The same chapter as SQL's UPPER() sees it.
+bool sameName(const QString &a, const QString &b)
+{
+    return a.trimmed().toUpper() == b.trimmed().toUpper();
+}
+
 ChapterTable::Change result(bool ok)
 {
     return ok ? ChapterTable::Change::Done : ChapterTable::Change::Failed;
@@ -79,7 +85,7 @@ ChapterTable::Change ChapterTable::merge(Database &db, const QString &from, cons
 {
     if (!usable(into))
         return Change::Reserved;
-    if (from.trimmed().compare(into.trimmed(), Qt::CaseInsensitive) == 0)
+    if (sameName(from, into))
         return Change::SameChapter;
     return result(QuestionTable::renameChapter(db, from, into));
 }
@@ -88,7 +94,7 @@ ChapterTable::Change ChapterTable::copy(Database &db, const QString &from, const
 {
     if (!usable(to))
         return Change::Reserved;
-    if (from.trimmed().compare(to.trimmed(), Qt::CaseInsensitive) == 0)
+    if (sameName(from, to))
         return Change::SameChapter;
     return result(QuestionTable::copyChapter(db, from, to));
 }

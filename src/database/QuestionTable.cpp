@@ -135,6 +135,10 @@ RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &cha
 {
     // One placeholder per chapter: the statement's text depends on how many there are,
     // never on what they are.
+    for (const QString &chapter : chapters) {
+        if (QuestionDatabase::isAll(chapter))
+            return random(db, chapter, count);
+    }
     QStringList marks;
     SqlParams params;
     for (const QString &chapter : chapters) {

@@ -64,8 +64,8 @@ public:
     static bool setVideo(RecordSet &rs, const QString &fileName);
 
     // Appends a new question (Remember "R") with the next Call of the bank and the next
-    // QNUM of its chapter; fields.QNUM and fields.Call are not used. Returns the rowid or
-    // -1.
+    // QNUM of its chapter; fields.QNUM, fields.Call and fields.Picture are not used (a
+    // picture is attached afterwards). Returns the rowid or -1.
     static qint64 insert(Database &db, const QuestionFields &fields);
     static qint64 nextCall(Database &db);
     static qint64 nextQNUM(Database &db, const QString &chapter);

@@ -59,7 +59,7 @@ bool TermsTable::remove(Database &db, qint64 rowid)
 RecordSet TermsTable::glossary(Database &db)
 {
     return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
-                                               "ORDER BY terms"));
+                                               "ORDER BY UPPER(terms), rowid"));
 }
 
 RecordSet TermsTable::random(Database &db, int count)

@@ -19,7 +19,7 @@ public:
     static qint64 add(Database &db, const QString &term, const QString &definition);
     static bool update(Database &db, qint64 rowid, const QString &term, const QString &definition);
     static bool remove(Database &db, qint64 rowid);
-    // Sorted by term, for the glossary print-out.
+    // Sorted by term without regard to case, for the glossary print-out.
     static RecordSet glossary(Database &db);
     static RecordSet random(Database &db, int count);
 };

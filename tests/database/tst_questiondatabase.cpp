@@ -1,0 +1,147 @@
+#include "Database.h"
+#include "Fixture.h"
+#include "Folders.h"
+#include "QuestionDatabase.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// The user's database file: installing the shipped copy and connecting to it.
+class QuestionDatabaseTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(QDir(Folders::dataFolder()).removeRecursively()); }
+
+    void installShippedCopiesWhenMissing()
+    {
+        QVERIFY(!QFile::exists(Folders::dataFolder()));
+        QVERIFY(QuestionDatabase::installShipped());
+        const QByteArray shipped = contents(Fixture::shippedFile());
+        QVERIFY(!shipped.isEmpty());
+        QCOMPARE(contents(Folders::databaseFile()), shipped);
+        // Only the database itself is left there: no half-written copy beside it.
+        QCOMPARE(QDir(Folders::dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"MOX5D.rsd"});
+        Database db;
+        QVERIFY(QuestionDatabase::connect(db));
+        QVERIFY(QFileInfo(Folders::databaseFile()).isWritable());
+    }
+
+    void installShippedNeverOverwrites_data()
+    {
+        QTest::addColumn<bool>("database");
+        QTest::addColumn<QString>("marker"); // SQL for a database, else the file's text
+        QTest::newRow("a database with a marker")
+            << true << "INSERT INTO Settings1 (First) VALUES ('marker');";
+        QTest::newRow("a text file") << false << "marker: not a database";
+        QTest::newRow("an empty file") << false << "";
+    }
+    void installShippedNeverOverwrites()
+    {
+        QFETCH(bool, database);
+        QFETCH(QString, marker);
+        if (database)
+            Fixture::installFromSql(marker);
+        else
+            writeFile(Folders::databaseFile(), marker.toUtf8());
+        const QByteArray before = contents(Folders::databaseFile());
+        QVERIFY(QuestionDatabase::installShipped());
+        QCOMPARE(contents(Folders::databaseFile()), before);
+        QCOMPARE(QDir(Folders::dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"MOX5D.rsd"});
+    }
+
+    void connectOrAbortRefusesAndQuits_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no folder") << false << false << QByteArray();
+        QTest::newRow("no file") << true << false << QByteArray();
+        QTest::newRow("text file") << true << true << QByteArray("not a database\n");
+        QTest::newRow("empty file") << true << true << QByteArray();
+    }
+    void connectOrAbortRefusesAndQuits()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, file);
+        if (folder)
+            QVERIFY(QDir().mkpath(Folders::dataFolder()));
+        if (exists)
+            writeFile(Folders::databaseFile(), file);
+        ScriptedMessages messages;
+        RecordingQuit quit;
+
+        Database db;
+        QVERIFY(!QuestionDatabase::connectOrAbort(db));
+        QCOMPARE(messages.shown, QStringList{"Cannot open the database.  Aborting."});
+        QVERIFY(messages.asked.isEmpty());
+        QCOMPARE(quit.codes.size(), 1);
+        QVERIFY(quit.codes.first() != 0);
+        QVERIFY(!db.isConnected());
+
+        // Nothing was created or changed.
+        QCOMPARE(QFileInfo::exists(Folders::dataFolder()), folder);
+        QCOMPARE(QFileInfo::exists(Folders::databaseFile()), exists);
+        if (exists)
+            QCOMPARE(contents(Folders::databaseFile()), file);
+    }
+
+    void connectOrAbortConnectsQuietly()
+    {
+        Fixture::installFromSql(QStringLiteral("INSERT INTO Settings1 (First) VALUES ('Ann');"));
+        ScriptedMessages messages;
+        RecordingQuit quit;
+        Database db;
+        QVERIFY(QuestionDatabase::connectOrAbort(db));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(quit.codes.isEmpty());
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT First FROM Settings1")),
+                 QStringLiteral("Ann"));
+    }
+
+    void isAll_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("All") << "All" << true;
+        QTest::newRow("all") << "all" << true;
+        QTest::newRow("ALL, blanks") << "  ALL " << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("longer") << "All Categories" << false;
+        QTest::newRow("split") << "A ll" << false;
+    }
+    void isAll()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(bool, all);
+        QCOMPARE(QuestionDatabase::isAll(chapter), all);
+    }
+};
+
+TARNWICK_TEST_MAIN(QuestionDatabaseTest)
+#include "tst_questiondatabase.moc"

@@ -74,10 +74,10 @@ ChapterTable::Change ChapterTable::rename(Database &db, const QString &from, con
         return Change::Exists;
     Transaction tx(db);
     const bool ok = QuestionTable::renameChapter(db, from, to)
-                    && HistoryTable::renameChapter(db, from, to)
-                    && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE "
-                                                    "UPPER(Chapter) = UPPER(?)"),
-                                     {to.trimmed(), from.trimmed()});
+        && HistoryTable::renameChapter(db, from, to)
+        && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE "
+                                        "UPPER(Chapter) = UPPER(?)"),
+                         {to.trimmed(), from.trimmed()});
     return result(ok && tx.commit());
 }
 
@@ -103,23 +103,24 @@ bool ChapterTable::remove(Database &db, const QString &chapter)
 {
     Transaction tx(db);
     return HistoryTable::deleteChapter(db, chapter) && QuestionTable::deleteChapter(db, chapter)
-           && db.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"),
-                            {chapter.trimmed()})
-           && tx.commit();
+        && db.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"),
+                         {chapter.trimmed()})
+        && tx.commit();
 }
 
 bool ChapterTable::saveHighScore(Database &db, const QString &chapter, qint64 score)
 {
-    return db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ? WHERE rowid = (SELECT "
-                                        "MIN(rowid) FROM Chapters WHERE UPPER(Chapter) = UPPER(?))"),
-                         {fmt0(score), chapter.trimmed()});
+    return db.SQLExecute(
+        QStringLiteral("UPDATE Chapters SET Line = ? WHERE rowid = (SELECT "
+                       "MIN(rowid) FROM Chapters WHERE UPPER(Chapter) = UPPER(?))"),
+        {fmt0(score), chapter.trimmed()});
 }
 
 bool ChapterTable::clearAllStudyStatistics(Database &db)
 {
     Transaction tx(db);
     return HistoryTable::deleteAll(db)
-           && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E'")) && tx.commit();
+        && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E'")) && tx.commit();
 }
 
 bool ChapterTable::clearStudyStatistics(Database &db, const QString &chapter)
@@ -128,7 +129,7 @@ bool ChapterTable::clearStudyStatistics(Database &db, const QString &chapter)
     return db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E' WHERE UPPER(Chapter) = "
                                         "UPPER(?)"),
                          {chapter.trimmed()})
-           && HistoryTable::deleteChapter(db, chapter) && tx.commit();
+        && HistoryTable::deleteChapter(db, chapter) && tx.commit();
 }
 
 StudyTime ChapterTable::studyTime(Database &db, const QString &chapter)

@@ -22,8 +22,8 @@ class ChapterTable
 public:
     enum class Change {
         Done,
-        Exists,    // a chapter of that name is there already (ignoring case and blanks)
-        Reserved,  // empty, or "All", which stands for every chapter
+        Exists, // a chapter of that name is there already (ignoring case and blanks)
+        Reserved, // empty, or "All", which stands for every chapter
         SameChapter,
         Failed,
     };

@@ -17,7 +17,7 @@ bool MarkTable::clear(Database &db)
 bool MarkTable::mark(RecordSet &marks)
 {
     return marks.Edit() && marks.SetField(QStringLiteral("XX"), QStringLiteral("X"))
-           && marks.Update();
+        && marks.Update();
 }
 
 bool MarkTable::topUp(Database &db, int rows)
@@ -26,10 +26,9 @@ bool MarkTable::topUp(Database &db, int rows)
     if (missing <= 0)
         return true;
     // One statement: the rows arrive together or not at all.
-    return db.SQLExecute(
-        QStringLiteral("WITH RECURSIVE n(id, k) AS ("
-                       " SELECT COALESCE(MAX(ID), 0) + 1, 1 FROM Mark"
-                       " UNION ALL SELECT id + 1, k + 1 FROM n WHERE k < ?)"
-                       " INSERT INTO Mark (ID, XX) SELECT id, '' FROM n"),
-        {missing});
+    return db.SQLExecute(QStringLiteral("WITH RECURSIVE n(id, k) AS ("
+                                        " SELECT COALESCE(MAX(ID), 0) + 1, 1 FROM Mark"
+                                        " UNION ALL SELECT id + 1, k + 1 FROM n WHERE k < ?)"
+                                        " INSERT INTO Mark (ID, XX) SELECT id, '' FROM n"),
+                         {missing});
 }

@@ -14,23 +14,30 @@ const QString kCount = QStringLiteral("SELECT count(*) FROM Questions");
 const QString kInChapter = QStringLiteral(" UPPER(Chapter) = UPPER(?)");
 const QString kStoredOrder = QStringLiteral(" ORDER BY rowid");
 
-QString condition(QuestionFilter filter)
+// A flag matches its letter in either case, as UPPER(flag) = 'X' would, without a
+// function call per row; NULL matches nothing.
+QString test(QuestionFilter filter)
 {
     switch (filter) {
     case QuestionFilter::Incorrect:
-        return QStringLiteral(" WHERE UPPER(X) = 'X'");
+        return QStringLiteral("X IN ('X', 'x')");
     case QuestionFilter::Elephant:
-        return QStringLiteral(" WHERE UPPER(Elephant) = 'X'");
+        return QStringLiteral("Elephant IN ('X', 'x')");
     case QuestionFilter::Unanswered:
-        return QStringLiteral(" WHERE UPPER(Remember) = 'R'");
+        return QStringLiteral("Remember IN ('R', 'r')");
     case QuestionFilter::Answered:
-        return QStringLiteral(" WHERE UPPER(Remember) = 'X'");
+        return QStringLiteral("Remember IN ('X', 'x')");
     case QuestionFilter::Level1:
-        return QStringLiteral(" WHERE UPPER(FF) = '1'");
+        return QStringLiteral("FF = '1'");
     case QuestionFilter::Level2:
-        return QStringLiteral(" WHERE UPPER(FF) = '2'");
+        return QStringLiteral("FF = '2'");
     }
     return {};
+}
+
+QString condition(QuestionFilter filter)
+{
+    return QStringLiteral(" WHERE ") + test(filter);
 }
 
 // `head` + the filter's condition + the chapter's, with the chapter as the bound value.
@@ -41,7 +48,7 @@ QString filteredStatement(const QString &head, const QString &where, const QStri
         return head + where;
     params << chapter.trimmed();
     return head + (where.isEmpty() ? QStringLiteral(" WHERE") : where + QStringLiteral(" AND"))
-           + kInChapter;
+        + kInChapter;
 }
 
 bool updateAll(Database &db, const QList<QString> &statements, const SqlParams &params = {})
@@ -89,6 +96,24 @@ int QuestionTable::count(Database &db, const QString &chapter)
     return int(val(db.selectValue(filteredStatement(kCount, {}, chapter, params), params)));
 }
 
+QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapter)
+{
+    SqlParams params;
+    const auto sum = [](QuestionFilter filter) {
+        return QStringLiteral(", COALESCE(sum(%1), 0)").arg(test(filter));
+    };
+    const QString head = QStringLiteral("SELECT rowid, count(*) AS total")
+        + sum(QuestionFilter::Incorrect) + QStringLiteral(" AS incorrect")
+        + sum(QuestionFilter::Unanswered) + QStringLiteral(" AS unanswered")
+        + sum(QuestionFilter::Answered) + QStringLiteral(" AS answered")
+        + QStringLiteral(" FROM Questions");
+    const RecordSet rs = db.SQLSelect({}, filteredStatement(head, {}, chapter, params), params);
+    return {int(val(rs.Field(QStringLiteral("total")))),
+            int(val(rs.Field(QStringLiteral("incorrect")))),
+            int(val(rs.Field(QStringLiteral("unanswered")))),
+            int(val(rs.Field(QStringLiteral("answered"))))};
+}
+
 RecordSet QuestionTable::filtered(Database &db, QuestionFilter filter, const QString &chapter)
 {
     SqlParams params;
@@ -116,9 +141,9 @@ RecordSet QuestionTable::search(Database &db, const QString &text)
 
 RecordSet QuestionTable::withMarker(Database &db, NoteMarker marker)
 {
-    const QString word = marker == NoteMarker::New       ? QStringLiteral("%NTQ%")
-                         : marker == NoteMarker::Updated ? QStringLiteral("%CodeRQ%")
-                                                         : QStringLiteral("%SCQ%");
+    const QString word = marker == NoteMarker::New ? QStringLiteral("%NTQ%")
+        : marker == NoteMarker::Updated            ? QStringLiteral("%CodeRQ%")
+                                                   : QStringLiteral("%SCQ%");
     return db.SQLSelect(kTable, kSelect + QStringLiteral(" WHERE Memo LIKE ?") + kStoredOrder,
                         {word});
 }
@@ -146,8 +171,9 @@ RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &cha
         params << chapter.trimmed();
     }
     params << qMax(0, count);
-    const QString sql = kSelect + QStringLiteral(" WHERE UPPER(Chapter) IN (%1)").arg(marks.join(u','))
-                        + QStringLiteral(" ORDER BY random() LIMIT ?");
+    const QString sql = kSelect
+        + QStringLiteral(" WHERE UPPER(Chapter) IN (%1)").arg(marks.join(u','))
+        + QStringLiteral(" ORDER BY random() LIMIT ?");
     return db.SQLSelect(kTable, sql, params);
 }
 
@@ -161,9 +187,8 @@ RecordSet QuestionTable::shuffled(Database &db, const QString &chapter)
 bool QuestionTable::writeAnswer(RecordSet &rs, const QString &letter)
 {
     const QString chosen = letter.trimmed();
-    const bool right = chosen.compare(rs.Field(QStringLiteral("Answer")).trimmed(),
-                                      Qt::CaseInsensitive)
-                       == 0;
+    const bool right
+        = chosen.compare(rs.Field(QStringLiteral("Answer")).trimmed(), Qt::CaseInsensitive) == 0;
     const QString x = QStringLiteral("X");
     QList<QPair<QString, QString>> fields;
     if (right) {
@@ -171,26 +196,28 @@ bool QuestionTable::writeAnswer(RecordSet &rs, const QString &letter)
     } else {
         fields = {{x, x}, {QStringLiteral("Elephant"), x}, {QStringLiteral("E"), x}};
     }
-    fields << qMakePair(QStringLiteral("Snoop"), chosen) << qMakePair(QStringLiteral("Remember"), x);
+    fields << qMakePair(QStringLiteral("Snoop"), chosen)
+           << qMakePair(QStringLiteral("Remember"), x);
     return writeFields(rs, fields);
 }
 
 bool QuestionTable::save(RecordSet &rs, const QuestionFields &f, const QString &mark)
 {
-    return writeFields(rs, {{QStringLiteral("Question"), f.Question.trimmed()},
-                            {QStringLiteral("Answer"), f.Answer.trimmed()},
-                            {QStringLiteral("QNUM"), f.QNUM.trimmed()},
-                            {QStringLiteral("Call"), f.Call.trimmed()},
-                            {QStringLiteral("A"), f.A.trimmed()},
-                            {QStringLiteral("B"), f.B.trimmed()},
-                            {QStringLiteral("C"), f.C.trimmed()},
-                            {QStringLiteral("D"), f.D.trimmed()},
-                            {QStringLiteral("Chapter"), f.Chapter.trimmed()},
-                            {QStringLiteral("Memo"), f.Memo.trimmed()},
-                            {QStringLiteral("Teach"), f.Teach.trimmed()},
-                            {QStringLiteral("XX"), mark.trimmed()},
-                            {QStringLiteral("Picture"), f.Picture.trimmed()},
-                            {QStringLiteral("FF"), f.FF.trimmed()}});
+    return writeFields(rs,
+                       {{QStringLiteral("Question"), f.Question.trimmed()},
+                        {QStringLiteral("Answer"), f.Answer.trimmed()},
+                        {QStringLiteral("QNUM"), f.QNUM.trimmed()},
+                        {QStringLiteral("Call"), f.Call.trimmed()},
+                        {QStringLiteral("A"), f.A.trimmed()},
+                        {QStringLiteral("B"), f.B.trimmed()},
+                        {QStringLiteral("C"), f.C.trimmed()},
+                        {QStringLiteral("D"), f.D.trimmed()},
+                        {QStringLiteral("Chapter"), f.Chapter.trimmed()},
+                        {QStringLiteral("Memo"), f.Memo.trimmed()},
+                        {QStringLiteral("Teach"), f.Teach.trimmed()},
+                        {QStringLiteral("XX"), mark.trimmed()},
+                        {QStringLiteral("Picture"), f.Picture.trimmed()},
+                        {QStringLiteral("FF"), f.FF.trimmed()}});
 }
 
 bool QuestionTable::setPicture(RecordSet &rs, const QString &fileName)
@@ -207,7 +234,7 @@ qint64 QuestionTable::nextCall(Database &db)
 {
     return val(db.selectValue(
                QStringLiteral("SELECT COALESCE(MAX(CAST(Call AS INTEGER)), 0) FROM Questions")))
-           + 1;
+        + 1;
 }
 
 qint64 QuestionTable::nextQNUM(Database &db, const QString &chapter)
@@ -216,7 +243,7 @@ qint64 QuestionTable::nextQNUM(Database &db, const QString &chapter)
                                              "FROM Questions WHERE")
                                   + kInChapter,
                               {chapter.trimmed()}))
-           + 1;
+        + 1;
 }
 
 qint64 QuestionTable::insert(Database &db, const QuestionFields &f)
@@ -243,8 +270,8 @@ qint64 QuestionTable::insert(Database &db, const QuestionFields &f)
 bool QuestionTable::remove(Database &db, qint64 rowid)
 {
     Transaction tx(db);
-    const QString chapter =
-        db.selectValue(QStringLiteral("SELECT Chapter FROM Questions WHERE rowid = ?"), {rowid});
+    const QString chapter
+        = db.selectValue(QStringLiteral("SELECT Chapter FROM Questions WHERE rowid = ?"), {rowid});
     if (!db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE rowid = ?"), {rowid})
         || db.changes() != 1)
         return false;
@@ -269,9 +296,10 @@ bool QuestionTable::clearSnoop(Database &db)
 
 bool QuestionTable::clearQuestionMemoryAndHighScores(Database &db)
 {
-    return updateAll(db, {QStringLiteral("UPDATE Questions SET X = ''"),
-                          QStringLiteral("UPDATE Chapters SET Line = ''"),
-                          QStringLiteral("UPDATE Questions SET Remember = 'R'")});
+    return updateAll(db,
+                     {QStringLiteral("UPDATE Questions SET X = ''"),
+                      QStringLiteral("UPDATE Chapters SET Line = ''"),
+                      QStringLiteral("UPDATE Questions SET Remember = 'R'")});
 }
 
 bool QuestionTable::clearIncorrectMemory(Database &db, const QString &chapter)
@@ -286,8 +314,8 @@ bool QuestionTable::clearIncorrectMemory(Database &db, const QString &chapter)
 bool QuestionTable::clearElephantMemory(Database &db, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(QStringLiteral("UPDATE Questions SET Elephant = ''"),
-                                          {}, chapter, params);
+    const QString sql = filteredStatement(QStringLiteral("UPDATE Questions SET Elephant = ''"), {},
+                                          chapter, params);
     return db.SQLExecute(sql, params);
 }
 
@@ -315,8 +343,7 @@ bool QuestionTable::copyChapter(Database &db, const QString &from, const QString
         "SELECT Question, Answer, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), A, B, C, D, "
         "Memo, Remember, Teach, FF, ?3 FROM (SELECT *, row_number() OVER (ORDER BY rowid) - 1 "
         "AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?4)) ORDER BY n");
-    return db.SQLExecute(sql, {firstCall, firstQNUM, to.trimmed(), from.trimmed()})
-           && tx.commit();
+    return db.SQLExecute(sql, {firstCall, firstQNUM, to.trimmed(), from.trimmed()}) && tx.commit();
 }
 
 bool QuestionTable::deleteChapter(Database &db, const QString &chapter)

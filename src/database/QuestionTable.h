@@ -10,18 +10,18 @@ class Database;
 
 // Drills and filters over the question memory and the levels.
 enum class QuestionFilter {
-    Incorrect,  // X = "X": the last answer was wrong
-    Elephant,   // Elephant = "X": ever answered wrong since the last elephant clear
+    Incorrect, // X = "X": the last answer was wrong
+    Elephant, // Elephant = "X": ever answered wrong since the last elephant clear
     Unanswered, // Remember = "R"
-    Answered,   // Remember = "X"
-    Level1,     // FF = "1"
-    Level2,     // FF = "2"
+    Answered, // Remember = "X"
+    Level1, // FF = "1"
+    Level2, // FF = "2"
 };
 
 // The markers that notes may carry.
 enum class NoteMarker {
-    New,      // "NTQ"
-    Updated,  // "CodeRQ"
+    New, // "NTQ"
+    Updated, // "CodeRQ"
     Scenario, // "SCQ"
 };
 
@@ -31,6 +31,15 @@ struct QuestionFields
     QString Question, A, B, C, D, Answer, Chapter, QNUM, Call, Memo, FF, Teach, Picture;
 };
 
+// The counts that the table of contents shows for a chapter or the whole bank.
+struct QuestionStatistics
+{
+    int total = 0;
+    int incorrect = 0; // X = "X"
+    int unanswered = 0; // Remember = "R"
+    int answered = 0; // Remember = "X"
+};
+
 // Table Questions. Every function that takes a chapter treats "All" as the whole bank;
 // chapters match without regard to case. Rows come in stored order unless random.
 class QuestionTable
@@ -38,6 +47,9 @@ class QuestionTable
 public:
     static RecordSet chapter(Database &db, const QString &chapter);
     static int count(Database &db, const QString &chapter);
+
+    // All the counts in one pass over the table.
+    static QuestionStatistics statistics(Database &db, const QString &chapter);
 
     static RecordSet filtered(Database &db, QuestionFilter filter, const QString &chapter);
     static int countFiltered(Database &db, QuestionFilter filter, const QString &chapter);

@@ -12,26 +12,27 @@ const QString kSettingsRow = QStringLiteral("(SELECT MIN(rowid) FROM Recall)");
 
 RecordSet RecallTable::settingsRow(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Recall ORDER BY rowid LIMIT 1"));
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, * FROM Recall ORDER BY rowid LIMIT 1"));
 }
 
 bool RecallTable::setWindowMode(Database &db, const QString &mode)
 {
-    return db.SQLExecute(QStringLiteral("UPDATE Recall SET Count = ? WHERE rowid = ") + kSettingsRow,
-                         {mode});
+    return db.SQLExecute(
+        QStringLiteral("UPDATE Recall SET Count = ? WHERE rowid = ") + kSettingsRow, {mode});
 }
 
 bool RecallTable::setUserName(Database &db, const QString &name)
 {
-    return db.SQLExecute(QStringLiteral("UPDATE Recall SET Chapter = ? WHERE rowid = ")
-                             + kSettingsRow,
-                         {name});
+    return db.SQLExecute(
+        QStringLiteral("UPDATE Recall SET Chapter = ? WHERE rowid = ") + kSettingsRow, {name});
 }
 
 RecordSet RecallTable::entries(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Recall WHERE rowid > ")
-                                    + kSettingsRow + QStringLiteral(" ORDER BY rowid"));
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, * FROM Recall WHERE rowid > ") + kSettingsRow
+                            + QStringLiteral(" ORDER BY rowid"));
 }
 
 RecordSet RecallTable::findEntry(Database &db, const QString &title)
@@ -56,7 +57,7 @@ bool RecallTable::updateEntry(Database &db, qint64 rowid, const QString &title, 
                                         "AND rowid > ")
                              + kSettingsRow,
                          {title.trimmed(), text.trimmed(), rowid})
-           && db.changes() == 1;
+        && db.changes() == 1;
 }
 
 bool RecallTable::deleteEntry(Database &db, qint64 rowid)
@@ -64,5 +65,5 @@ bool RecallTable::deleteEntry(Database &db, qint64 rowid)
     return db.SQLExecute(QStringLiteral("DELETE FROM Recall WHERE rowid = ? AND rowid > ")
                              + kSettingsRow,
                          {rowid})
-           && db.changes() == 1;
+        && db.changes() == 1;
 }

@@ -15,7 +15,7 @@ class RecallTable
 public:
     static RecordSet settingsRow(Database &db);
     static bool setWindowMode(Database &db, const QString &mode); // "Max" or "Normal"
-    static bool setUserName(Database &db, const QString &name);   // stored as typed
+    static bool setUserName(Database &db, const QString &name); // stored as typed
 
     static RecordSet entries(Database &db);
     // The first entry with this title, without regard to case.

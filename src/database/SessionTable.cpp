@@ -19,9 +19,9 @@ QString SessionTable::nextSessionNumber(Database &db)
 QString SessionTable::save(Database &db, const RecordSet &questions, const SessionInfo &info)
 {
     static const QStringList copied{
-        QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),
-        QStringLiteral("Call"),     QStringLiteral("A"),      QStringLiteral("B"),
-        QStringLiteral("C"),        QStringLiteral("D"),      QStringLiteral("Chapter"),
+        QStringLiteral("Question"), QStringLiteral("Answer"),  QStringLiteral("QNUM"),
+        QStringLiteral("Call"),     QStringLiteral("A"),       QStringLiteral("B"),
+        QStringLiteral("C"),        QStringLiteral("D"),       QStringLiteral("Chapter"),
         QStringLiteral("Memo"),     QStringLiteral("Picture"), QStringLiteral("Video"),
         QStringLiteral("Teach")};
     Transaction tx(db);
@@ -46,8 +46,9 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
 QList<SessionEntry> SessionTable::list(Database &db)
 {
     const RecordSet rs = db.SQLSelect(
-        kTable, QStringLiteral("SELECT rowid, Bookmark, Time, Date, Chapter, Score FROM Clone "
-                               "ORDER BY rowid"));
+        kTable,
+        QStringLiteral("SELECT rowid, Bookmark, Time, Date, Chapter, Score FROM Clone "
+                       "ORDER BY rowid"));
     QList<SessionEntry> entries;
     QString previous;
     for (int row = 0; row < rs.RecordCount(); ++row) {

@@ -9,8 +9,7 @@ const QString kFirstRow = QStringLiteral(" WHERE rowid = (SELECT MIN(rowid) FROM
 
 bool write(Database &db, const QString &assignments, const SqlParams &values)
 {
-    return db.SQLExecute(QStringLiteral("UPDATE Settings1 SET ") + assignments + kFirstRow,
-                         values);
+    return db.SQLExecute(QStringLiteral("UPDATE Settings1 SET ") + assignments + kFirstRow, values);
 }
 
 } // namespace
@@ -26,9 +25,9 @@ bool SettingsTable::saveLastSession(Database &db, const LastSession &s)
     return write(db,
                  QStringLiteral("Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, "
                                 "Date1 = ?, Time1 = ?, Total = ?, Chapter = ?"),
-                 {s.Correct.trimmed(), s.Incorrect.trimmed(), s.Score.trimmed(),
-                  s.Count.trimmed(), s.balloon.trimmed(), s.Date1.trimmed(), s.Time1.trimmed(),
-                  s.Total.trimmed(), s.Chapter.trimmed()});
+                 {s.Correct.trimmed(), s.Incorrect.trimmed(), s.Score.trimmed(), s.Count.trimmed(),
+                  s.balloon.trimmed(), s.Date1.trimmed(), s.Time1.trimmed(), s.Total.trimmed(),
+                  s.Chapter.trimmed()});
 }
 
 bool SettingsTable::setAnswerMode(Database &db, const QString &state)

@@ -30,7 +30,7 @@ public:
                               const QColor &textColor);
     static bool setPrintFonts(Database &db, const QString &fontmain, const QString &fontbold,
                               const QString &fontItal);
-    static bool setTextColor(Database &db, const QColor &color);  // backcolor
+    static bool setTextColor(Database &db, const QColor &color); // backcolor
     static bool setTitleColor(Database &db, const QColor &color); // fontColor
     // "System", "0", "10"; with `blackText` the text colour becomes black too.
     static bool resetFonts(Database &db, bool blackText);

@@ -10,8 +10,9 @@ const QString kTable = QStringLiteral("Terms");
 
 RecordSet TermsTable::list(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
-                                               "ORDER BY rowid"));
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
+                                       "ORDER BY rowid"));
 }
 
 int TermsTable::count(Database &db)
@@ -47,24 +48,26 @@ bool TermsTable::update(Database &db, qint64 rowid, const QString &term, const Q
 {
     return db.SQLExecute(QStringLiteral("UPDATE Terms SET terms = ?, def = ? WHERE rowid = ?"),
                          {term.trimmed(), definition.trimmed(), rowid})
-           && db.changes() == 1;
+        && db.changes() == 1;
 }
 
 bool TermsTable::remove(Database &db, qint64 rowid)
 {
     return db.SQLExecute(QStringLiteral("DELETE FROM Terms WHERE rowid = ?"), {rowid})
-           && db.changes() == 1;
+        && db.changes() == 1;
 }
 
 RecordSet TermsTable::glossary(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
-                                               "ORDER BY UPPER(terms), rowid"));
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
+                                       "ORDER BY UPPER(terms), rowid"));
 }
 
 RecordSet TermsTable::random(Database &db, int count)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Terms ORDER BY random() "
-                                               "LIMIT ?"),
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, * FROM Terms ORDER BY random() "
+                                       "LIMIT ?"),
                         {qMax(0, count)});
 }

@@ -9,8 +9,9 @@ const QString kTable = QStringLiteral("Vocab");
 
 RecordSet VocabTable::list(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, ID, Terms, Def, Extra FROM Vocab "
-                                               "ORDER BY rowid"));
+    return db.SQLSelect(kTable,
+                        QStringLiteral("SELECT rowid, ID, Terms, Def, Extra FROM Vocab "
+                                       "ORDER BY rowid"));
 }
 
 RecordSet VocabTable::find(Database &db, const QString &word)
@@ -32,7 +33,7 @@ qint64 VocabTable::add(Database &db, const QString &word, const QString &definit
 bool VocabTable::remove(Database &db, qint64 rowid)
 {
     return db.SQLExecute(QStringLiteral("DELETE FROM Vocab WHERE rowid = ?"), {rowid})
-           && db.changes() == 1;
+        && db.changes() == 1;
 }
 
 bool VocabTable::clear(Database &db)

@@ -73,15 +73,17 @@ bool Database::Connect()
     sqlite3_create_function_v2(raw, "upper", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                unicodeUpper, nullptr, nullptr, nullptr);
-    if (!conn->execute(QStringLiteral("PRAGMA synchronous = FULL"), {}))
+    // A page cache that holds a large bank whole: counting it again reads no file.
+    if (!conn->execute(QStringLiteral("PRAGMA synchronous = FULL"), {})
+        || !conn->execute(QStringLiteral("PRAGMA cache_size = -32768"), {}))
         return false;
 
     // Reading the schema fails on a file that is not a database; an empty file or some
     // other database has no question bank and is refused as well.
-    sqlite3_stmt *stmt = conn->prepare(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                       "AND name IN ('Questions', 'Settings1')"),
-        {});
+    sqlite3_stmt *stmt
+        = conn->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                       "AND name IN ('Questions', 'Settings1')"),
+                        {});
     if (!stmt)
         return false;
     const bool ours = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 2;

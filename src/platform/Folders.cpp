@@ -39,8 +39,7 @@ QString Folders::appFolder()
 
 QString Folders::userAppFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
-           + kProgram;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + kProgram;
 }
 
 QString Folders::resources()

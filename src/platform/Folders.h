@@ -7,7 +7,7 @@ class Folders
 {
 public:
     static QString documents();
-    static QString dataFolder();   // Documents/"Marrowdale Data"
+    static QString dataFolder(); // Documents/"Marrowdale Data"
     static QString databaseFile(); // Documents/"Marrowdale Data"/"MOX5D.rsd"
 
     // The program's own files: the TARNWICK_APP_DIR environment variable when set, else
@@ -23,7 +23,7 @@ public:
     static QString findAppFile(const QString &subfolder, const QString &name);
 
     static QString applicationSupport(); // the user's "Library/Application Support"
-    static QString preferences();        // the user's "Preferences"
+    static QString preferences(); // the user's "Preferences"
     static bool moveToTrash(const QString &path);
 
     // `folder` joined with the last component of a file name read from outside, so that

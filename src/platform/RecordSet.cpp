@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-
 RecordSet::RecordSet() : d(std::make_shared<State>()) {}
 
 RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString &table,
@@ -201,7 +200,7 @@ bool RecordSet::Update()
     QList<QVariant> values;
     for (const auto &[c, value] : std::as_const(d->staged)) {
         sets << u'"' + QString(d->columns.at(c)).replace(u'"', QLatin1String("\"\""))
-                    + QLatin1String("\" = ?");
+                + QLatin1String("\" = ?");
         values << value;
     }
     Row &row = d->rows[size_t(d->pos)];

@@ -74,7 +74,7 @@ private:
         QString table;
         QStringList columns;
         QHash<QString, int> index; // lower-cased column name -> column
-        QByteArray text;           // UTF-8 of every cell, back to back
+        QByteArray text; // UTF-8 of every cell, back to back
         std::vector<Cell> cells;
         std::vector<Row> rows;
         int pos = 0;

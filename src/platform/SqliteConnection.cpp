@@ -62,8 +62,7 @@ bool SqliteConnection::execute(const QString &sql, const QList<QVariant> &params
     if (!stmt)
         return false;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE)
         logError(sql);
     sqlite3_finalize(stmt);

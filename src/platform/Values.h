@@ -17,6 +17,6 @@ QString fmt0(qint64 number);
 QString colorText(const QColor &color);
 QColor colorFromText(const QString &text);
 
-QString longDate(const QDate &date);  // "Thursday, December 17, 2026"
+QString longDate(const QDate &date); // "Thursday, December 17, 2026"
 QString shortDate(const QDate &date); // "12/17/26"
-QString longTime(const QTime &time);  // "9:05:07 AM"
+QString longTime(const QTime &time); // "9:05:07 AM"

@@ -156,6 +156,26 @@ private Q_SLOTS:
             QCOMPARE(rs.Field(QLatin1String(column)), QString());
     }
 
+    void statisticsCountInOnePass_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QList<int>>("counts"); // total, incorrect, unanswered, answered
+        QTest::newRow("All") << QStringLiteral("all") << QList<int>{9, 2, 5, 2};
+        QTest::newRow("chapter") << QStringLiteral("DOCTOR'S ORDERS") << QList<int>{3, 1, 0, 1};
+        QTest::newRow("accented") << QStringLiteral("réanimation") << QList<int>{2, 0, 1, 1};
+        QTest::newRow("no such chapter") << QStringLiteral("Nothing") << QList<int>{0, 0, 0, 0};
+    }
+    void statisticsCountInOnePass()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QList<int>, counts);
+        const QuestionStatistics s = QuestionTable::statistics(*m_db, chapter);
+        QCOMPARE((QList<int>{s.total, s.incorrect, s.unanswered, s.answered}), counts);
+        QCOMPARE(s.incorrect,
+                 QuestionTable::countFiltered(*m_db, QuestionFilter::Incorrect, chapter));
+        QCOMPARE(s.total, QuestionTable::count(*m_db, chapter));
+    }
+
     void randomTakesEachRowAtMostOnce_data()
     {
         QTest::addColumn<QStringList>("chapters");

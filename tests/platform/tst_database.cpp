@@ -68,8 +68,9 @@ private Q_SLOTS:
     {
         Database db;
         Fixture::connect(db);
-        RecordSet rs = db.SQLSelect(QStringLiteral("Questions"),
-                                    QStringLiteral("SELECT rowid, * FROM Questions ORDER BY rowid"));
+        RecordSet rs
+            = db.SQLSelect(QStringLiteral("Questions"),
+                           QStringLiteral("SELECT rowid, * FROM Questions ORDER BY rowid"));
         QCOMPARE(rs.RecordCount(), 4);
         QVERIFY(!rs.isEOF());
         QCOMPARE(rs.Field(QStringLiteral("question")), QStringLiteral("q1"));
@@ -118,9 +119,10 @@ private Q_SLOTS:
         QVERIFY(rs.SetField(QStringLiteral("snoop"), QStringLiteral("C")));
         QVERIFY(rs.Update());
         QCOMPARE(rs.Field(QStringLiteral("Snoop")), QStringLiteral("C"));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT group_concat(COALESCE(Snoop, '-'), ',') "
-                                               "FROM (SELECT Snoop FROM Questions ORDER BY rowid)")),
-                 QStringLiteral("-,-,-,C"));
+        QCOMPARE(
+            db.selectValue(QStringLiteral("SELECT group_concat(COALESCE(Snoop, '-'), ',') "
+                                          "FROM (SELECT Snoop FROM Questions ORDER BY rowid)")),
+            QStringLiteral("-,-,-,C"));
 
         rs.MoveFirst();
         QVERIFY(rs.DeleteRecord());

@@ -18,7 +18,8 @@ private Q_SLOTS:
         QTest::newRow("negative") << QStringLiteral("-7") << qint64(-7);
         QTest::newRow("blanks first") << QStringLiteral("  42 ") << qint64(42);
         QTest::newRow("decimal") << QStringLiteral("3.9") << qint64(3);
-        QTest::newRow("huge") << QStringLiteral("99999999999999999999999") << qint64(999999999999999999);
+        QTest::newRow("huge") << QStringLiteral("99999999999999999999999")
+                              << qint64(999999999999999999);
     }
     void valReadsTheLeadingWholeNumber()
     {
@@ -55,10 +56,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << QStringLiteral("ecg-strip.png") << QStringLiteral("/f/ecg-strip.png");
-        QTest::newRow("parent") << QStringLiteral("../../etc/passwd") << QStringLiteral("/f/passwd");
+        QTest::newRow("plain") << QStringLiteral("ecg-strip.png")
+                               << QStringLiteral("/f/ecg-strip.png");
+        QTest::newRow("parent") << QStringLiteral("../../etc/passwd")
+                                << QStringLiteral("/f/passwd");
         QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << QStringLiteral("/f/passwd");
-        QTest::newRow("backslashes") << QStringLiteral("..\\..\\a.png") << QStringLiteral("/f/a.png");
+        QTest::newRow("backslashes")
+            << QStringLiteral("..\\..\\a.png") << QStringLiteral("/f/a.png");
         QTest::newRow("dots only") << QStringLiteral("..") << QString();
         QTest::newRow("folder") << QStringLiteral("pictures/") << QString();
         QTest::newRow("empty") << QString() << QString();

@@ -61,7 +61,8 @@ int main(int argc, char **argv)
     const qsizetype flag = args.indexOf(QStringLiteral("--generate"));
     if (flag >= 0) {
         if (flag + 1 >= args.size() || !generate.parse(args.at(flag + 1)))
-            return fail(QStringLiteral("--generate takes questions=N,chapters=N,history=N,terms=N"));
+            return fail(
+                QStringLiteral("--generate takes questions=N,chapters=N,history=N,terms=N"));
         generate.enabled = true;
         args.remove(flag, 2);
     }

@@ -1,0 +1,488 @@
+// Times the database layer on a large bank, each operation beside the same work done with
+// bare sqlite3 calls on a second connection to the same file: the floor that no layer can
+// beat. Runs on a scratch copy, so the generated bank stays as it was made.
+//
+//   bench_database BANK.rsd
+
+#include "ChapterTable.h"
+#include "Database.h"
+#include "MarkTable.h"
+#include "QuestionTable.h"
+#include "RecordSet.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <variant>
+#include <vector>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "bench_database: " << message << Qt::endl;
+    return 2;
+}
+
+// The layer's upper(), copied so that the floor folds case exactly as ours does: SQLite's
+// own upper() is ASCII-only.
+void unicodeUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    bool ascii = true;
+    for (int i = 0; i < size && ascii; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii) {
+        char *upper = static_cast<char *>(sqlite3_malloc(size + 1));
+        if (!upper) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        for (int i = 0; i < size; ++i)
+            upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? char(text[i] - 32) : text[i];
+        upper[size] = '\0';
+        sqlite3_result_text(ctx, upper, size, sqlite3_free);
+        return;
+    }
+    const QByteArray upper = QString::fromUtf8(text, size).toUpper().toUtf8();
+    sqlite3_result_text(ctx, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+using Bind = std::variant<qint64, QByteArray>;
+using Binds = std::vector<Bind>;
+
+// A connection with nothing between the caller and sqlite3, set up as Database::Connect
+// sets up its own.
+class BareConnection
+{
+public:
+    BareConnection() = default;
+    BareConnection(const BareConnection &) = delete;
+    BareConnection &operator=(const BareConnection &) = delete;
+    ~BareConnection() { sqlite3_close_v2(m_db); }
+
+    bool open(const QString &file)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE,
+                            nullptr)
+            != SQLITE_OK)
+            return false;
+        sqlite3_busy_timeout(m_db, 2000);
+        sqlite3_create_function_v2(m_db, "upper", 1,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   unicodeUpper, nullptr, nullptr, nullptr);
+        return run("PRAGMA synchronous = FULL") >= 0 && run("PRAGMA cache_size = -32768") >= 0;
+    }
+
+    // Prepares, binds, steps and reads every column of every row as text, then finalizes.
+    // Gives the rows read (the rows changed for a statement without columns) or -1; the
+    // first column of the first row goes to `first`.
+    qint64 run(const char *sql, const Binds &binds = {}, std::vector<qint64> *firstRow = nullptr)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            QTextStream(stderr) << "floor: " << sqlite3_errmsg(m_db) << " in " << sql << Qt::endl;
+            return -1;
+        }
+        for (size_t i = 0; i < binds.size(); ++i) {
+            const int index = int(i) + 1;
+            if (const auto *number = std::get_if<qint64>(&binds[i])) {
+                sqlite3_bind_int64(stmt, index, *number);
+            } else {
+                const QByteArray &text = std::get<QByteArray>(binds[i]);
+                sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_STATIC);
+            }
+        }
+        const int columns = sqlite3_column_count(stmt);
+        qint64 rows = 0;
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                const unsigned char *text = sqlite3_column_text(stmt, c);
+                m_bytesRead += sqlite3_column_bytes(stmt, c);
+                if (firstRow && rows == 0)
+                    firstRow->push_back(text ? std::atoll(reinterpret_cast<const char *>(text))
+                                             : 0);
+            }
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            QTextStream(stderr) << "floor: " << sqlite3_errmsg(m_db) << " in " << sql << Qt::endl;
+            return -1;
+        }
+        return columns == 0 ? sqlite3_changes(m_db) : rows;
+    }
+
+    // The sum of the first row's columns after the first (which is the rowid).
+    qint64 sumOfColumns(const char *sql, const Binds &binds = {})
+    {
+        std::vector<qint64> row;
+        if (run(sql, binds, &row) < 0 || row.empty())
+            return -1;
+        return std::accumulate(row.begin() + 1, row.end(), qint64(0));
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    qint64 m_bytesRead = 0; // a use for every column read
+};
+
+// The SQL that the database layer runs for each operation, as the floor runs it.
+namespace floorSql {
+const char *const chapter
+    = "SELECT rowid, * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY rowid";
+const char *const bank = "SELECT rowid, * FROM Questions ORDER BY rowid";
+#define STATISTICS                                                                                 \
+    "SELECT rowid, count(*), COALESCE(sum(X IN ('X', 'x')), 0), "                                  \
+    "COALESCE(sum(Remember IN ('R', 'r')), 0), COALESCE(sum(Remember IN ('X', 'x')), 0) "          \
+    "FROM Questions"
+const char *const statistics = STATISTICS " WHERE UPPER(Chapter) = UPPER(?)";
+const char *const statisticsAll = STATISTICS;
+#undef STATISTICS
+const char *const findChapter = "SELECT rowid, * FROM Chapters WHERE UPPER(Chapter) = UPPER(?) "
+                                "ORDER BY rowid LIMIT 1";
+const char *const wrongAnswer = "UPDATE \"Questions\" SET \"X\" = ?, \"Elephant\" = ?, \"E\" = ?, "
+                                "\"Snoop\" = ?, \"Remember\" = ? WHERE rowid = ?";
+const char *const mark = "UPDATE \"Mark\" SET \"XX\" = ? WHERE rowid = ?";
+const char *const renameQuestions = "UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = "
+                                    "UPPER(?)";
+const char *const renameHistory = "UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = "
+                                  "UPPER(?)";
+const char *const renameChapter = "UPDATE Chapters SET Chapter = ? WHERE UPPER(Chapter) = "
+                                  "UPPER(?)";
+} // namespace floorSql
+
+struct Target
+{
+    double limitMs = 0;
+    double maxRatio = 0; // 0: no bound against the floor
+};
+
+struct Result
+{
+    QString operation;
+    int runs = 0;
+    double ours = 0;
+    double floor = 0;
+    Target target;
+    bool agreed = true;
+
+    double ratio() const { return floor > 0 ? ours / floor : 0; }
+    bool passed() const
+    {
+        return ours < target.limitMs && (target.maxRatio <= 0 || ratio() <= target.maxRatio);
+    }
+    QString targetText() const
+    {
+        QString text = QStringLiteral("< %1 ms").arg(target.limitMs);
+        if (target.maxRatio > 0)
+            text += QStringLiteral(", <= %1x floor").arg(target.maxRatio);
+        return text;
+    }
+};
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const size_t middle = samples.size() / 2;
+    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+// One run of an operation; `run` tells which row or name to use. The answer (rows read,
+// counts, rows changed) lets ours and the floor be checked for doing the same work.
+using Work = std::function<qint64(int run)>;
+
+class Bench
+{
+public:
+    // A run of each first, unmeasured, to warm the caches; then ours and the floor one
+    // after the other in each run, so that drift of the machine touches both alike.
+    void measure(const QString &operation, int runs, Target target, const Work &ours,
+                 const Work &floor)
+    {
+        ours(runs);
+        floor(runs);
+        std::vector<double> oursMs, floorMs;
+        bool agreed = true;
+        for (int run = 0; run < runs; ++run) {
+            qint64 oursAnswer = 0, floorAnswer = 0;
+            QElapsedTimer timer;
+            timer.start();
+            oursAnswer = ours(run);
+            oursMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            floorAnswer = floor(run);
+            floorMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            agreed = agreed && oursAnswer == floorAnswer && oursAnswer >= 0;
+        }
+        Result result{operation, runs, median(oursMs), median(floorMs), target, agreed};
+        m_results.push_back(result);
+        print(result);
+    }
+
+    static void printHeader()
+    {
+        out() << QStringLiteral("%1 %2 %3 %4 %5  %6 %7")
+                     .arg(QStringLiteral("operation"), -40)
+                     .arg(QStringLiteral("runs"), 4)
+                     .arg(QStringLiteral("ours ms"), 9)
+                     .arg(QStringLiteral("floor ms"), 9)
+                     .arg(QStringLiteral("ratio"), 6)
+                     .arg(QStringLiteral("target"), -24)
+                     .arg(QStringLiteral("result"))
+              << Qt::endl;
+    }
+
+    static void print(const Result &r)
+    {
+        QString verdict = r.passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+        if (!r.agreed)
+            verdict += QStringLiteral(" (ours and floor disagree)");
+        out() << QStringLiteral("%1 %2 %3 %4 %5  %6 %7")
+                     .arg(r.operation, -40)
+                     .arg(r.runs, 4)
+                     .arg(r.ours, 9, 'f', 2)
+                     .arg(r.floor, 9, 'f', 2)
+                     .arg(r.ratio(), 6, 'f', 2)
+                     .arg(r.targetText(), -24)
+                     .arg(verdict)
+              << Qt::endl;
+    }
+
+    int missed() const
+    {
+        return int(std::count_if(m_results.begin(), m_results.end(),
+                                 [](const Result &r) { return !r.passed() || !r.agreed; }));
+    }
+    int total() const { return int(m_results.size()); }
+
+private:
+    std::vector<Result> m_results;
+};
+
+// What a table-of-contents window computes for one entry.
+qint64 oursStatistics(Database &db, const QString &chapter)
+{
+    const QuestionStatistics counts = QuestionTable::statistics(db, chapter);
+    return counts.total + counts.incorrect + counts.unanswered + counts.answered
+        + ChapterTable::find(db, chapter).RecordCount();
+}
+
+qint64 floorStatistics(BareConnection &bare, const QByteArray &chapter)
+{
+    return bare.sumOfColumns(floorSql::statistics, {chapter})
+        + bare.run(floorSql::findChapter, {chapter});
+}
+
+qint64 floorStatisticsAll(BareConnection &bare)
+{
+    return bare.sumOfColumns(floorSql::statisticsAll)
+        + bare.run(floorSql::findChapter, {QByteArray("All")});
+}
+
+// "All" is the whole bank for the question functions; the chapter look-up finds no row.
+qint64 oursStatisticsAll(Database &db)
+{
+    return oursStatistics(db, QStringLiteral("All"));
+}
+
+// A copy of the bank to run on, removed when the run ends however it ends.
+class ScratchCopy
+{
+public:
+    explicit ScratchCopy(const QString &path) : m_path(path) { remove(); }
+    ~ScratchCopy() { remove(); }
+    ScratchCopy(const ScratchCopy &) = delete;
+    ScratchCopy &operator=(const ScratchCopy &) = delete;
+
+    bool copyFrom(const QString &bank)
+    {
+        return QFile::copy(bank, m_path)
+            && QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+private:
+    void remove()
+    {
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral("-journal"));
+    }
+    QString m_path;
+};
+
+// Other work on the machine slows every figure; the header shows how busy it was.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readLine()).section(u' ', 0, 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2)
+        return fail(QStringLiteral("usage: bench_database BANK.rsd"));
+    const QFileInfo bank(args.at(1));
+    if (!bank.isFile())
+        return fail(QStringLiteral("no bank at ") + bank.filePath());
+    // Beside the bank, not in /tmp: a tmpfs would make every commit's sync free.
+    const QString scratch
+        = bank.absolutePath() + u'/' + bank.completeBaseName() + QStringLiteral("-scratch.rsd");
+    ScratchCopy copy(scratch);
+    if (!copy.copyFrom(bank.absoluteFilePath()))
+        return fail(QStringLiteral("cannot copy the bank to ") + scratch);
+
+    Database db;
+    db.setDatabaseFile(scratch);
+    BareConnection bare;
+    if (!db.Connect() || !bare.open(scratch))
+        return fail(QStringLiteral("cannot open ") + scratch);
+
+    const RecordSet chapters = ChapterTable::list(db);
+    const int questions = QuestionTable::count(db, QStringLiteral("All"));
+    if (chapters.RecordCount() < 2 || questions == 0)
+        return fail(QStringLiteral("the bank needs questions in two chapters or more"));
+    const QString chapter = chapters.valueAt(chapters.RecordCount() / 2, QStringLiteral("Chapter"));
+    const QByteArray chapterUtf8 = chapter.toUtf8();
+
+    out() << "Database benchmark, " << QDateTime::currentDateTime().toString(Qt::ISODate)
+          << Qt::endl
+          << "bank: " << bank.absoluteFilePath() << " ("
+          << QString::number(double(bank.size()) / (1024 * 1024), 'f', 1) << " MiB), " << questions
+          << " questions in " << chapters.RecordCount() << " chapters" << Qt::endl
+          << "SQLite " << sqlite3_libversion() << ", Qt " << qVersion() << ", "
+          << TARNWICK_BUILD_TYPE << " build, " << QThread::idealThreadCount()
+          << " cores, load average " << loadAverage() << Qt::endl
+          << "each figure: median of its runs, in ms; floor: the same SQL through bare sqlite3 "
+             "calls"
+          << Qt::endl
+          << Qt::endl;
+    Bench::printHeader();
+    Bench bench;
+
+    const int oneChapter = QuestionTable::count(db, chapter);
+    bench.measure(
+        QStringLiteral("load one chapter (%1 q)").arg(oneChapter), 7, {50, 2},
+        [&](int) { return qint64(QuestionTable::chapter(db, chapter).RecordCount()); },
+        [&](int) { return bare.run(floorSql::chapter, {chapterUtf8}); });
+    bench.measure(
+        QStringLiteral("load whole bank (%1 q)").arg(questions), 5, {300, 3},
+        [&](int) {
+            return qint64(QuestionTable::chapter(db, QStringLiteral("All")).RecordCount());
+        },
+        [&](int) { return bare.run(floorSql::bank); });
+    bench.measure(
+        QStringLiteral("statistics of one chapter"), 7, {50, 2},
+        [&](int) { return oursStatistics(db, chapter); },
+        [&](int) { return floorStatistics(bare, chapterUtf8); });
+    bench.measure(
+        QStringLiteral("statistics of the whole bank"), 7, {50, 2},
+        [&](int) { return oursStatisticsAll(db); }, [&](int) { return floorStatisticsAll(bare); });
+
+    // Answers: each run answers another question of the loaded chapter, wrongly, so
+    // that ours and the floor write the same five columns.
+    RecordSet loaded = QuestionTable::chapter(db, chapter);
+    const auto wrongLetter = [&](int row) {
+        return loaded.valueAt(row, QStringLiteral("Answer")) == QLatin1String("A")
+            ? QStringLiteral("B")
+            : QStringLiteral("A");
+    };
+    const int answerRuns = qMin(7, loaded.RecordCount() / 2 - 1);
+    bench.measure(
+        QStringLiteral("answer: writeAnswer + commit"), answerRuns, {20, 0},
+        [&](int run) {
+            loaded.moveTo(run);
+            return qint64(QuestionTable::writeAnswer(loaded, wrongLetter(run)));
+        },
+        [&](int run) {
+            const int row = loaded.RecordCount() - 1 - run;
+            const QByteArray x("X");
+            return bare.run(floorSql::wrongAnswer,
+                            {x, x, x, wrongLetter(row).toUtf8(), x, loaded.rowidAt(row)});
+        });
+    RecordSet marks = MarkTable::all(db);
+    const int markRuns = qMin(7, marks.RecordCount() / 2 - 1);
+    bench.measure(
+        QStringLiteral("answer: MarkTable::mark + commit"), markRuns, {20, 0},
+        [&](int run) {
+            marks.moveTo(run);
+            return qint64(MarkTable::mark(marks));
+        },
+        [&](int run) {
+            return bare.run(floorSql::mark,
+                            {QByteArray("X"), marks.rowidAt(marks.RecordCount() - 1 - run)});
+        });
+
+    // A chapter of 5,000 questions: the first rows move into the first chapter.
+    const QString big = chapters.valueAt(0, QStringLiteral("Chapter"));
+    const QString renamed = big + QStringLiteral(" (renamed)");
+    const int moved = qMin(5000, questions);
+    if (!db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE rowid IN "
+                                      "(SELECT rowid FROM Questions ORDER BY rowid LIMIT ?)"),
+                       {big, moved}))
+        return fail(QStringLiteral("cannot gather a chapter of %1 questions").arg(moved));
+    const QByteArray bigUtf8 = big.toUtf8();
+    const QByteArray renamedUtf8 = renamed.toUtf8();
+    // Ours renames there, the floor back again.
+    bench.measure(
+        QStringLiteral("rename a chapter of %1 q").arg(moved), 5, {500, 0},
+        [&](int) {
+            return qint64(ChapterTable::rename(db, big, renamed) == ChapterTable::Change::Done);
+        },
+        [&](int) {
+            if (bare.run(floorSql::findChapter, {bigUtf8}) != 0)
+                return qint64(0);
+            const bool ok = bare.run("BEGIN") >= 0
+                && bare.run(floorSql::renameQuestions, {bigUtf8, renamedUtf8}) >= 0
+                && bare.run(floorSql::renameHistory, {bigUtf8, renamedUtf8}) >= 0
+                && bare.run(floorSql::renameChapter, {bigUtf8, renamedUtf8}) >= 0
+                && bare.run("COMMIT") >= 0;
+            return qint64(ok);
+        });
+
+    bench.measure(
+        QStringLiteral("full memory reset"), 5, {500, 0},
+        [&](int) { return qint64(QuestionTable::clearQuestionMemoryAndHighScores(db)); },
+        [&](int) {
+            const bool ok = bare.run("BEGIN") >= 0 && bare.run("UPDATE Questions SET X = ''") >= 0
+                && bare.run("UPDATE Chapters SET Line = ''") >= 0
+                && bare.run("UPDATE Questions SET Remember = 'R'") >= 0 && bare.run("COMMIT") >= 0;
+            return qint64(ok);
+        });
+
+    const int missed = bench.missed();
+    out() << Qt::endl
+          << (missed == 0
+                  ? QStringLiteral("all %1 targets met").arg(bench.total())
+                  : QStringLiteral("%1 of %2 targets missed").arg(missed).arg(bench.total()))
+          << Qt::endl;
+    // A missed target is a finding to read in the table, not a failure of the program.
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include "MarkTable.h"
 #include "QuestionTable.h"
 #include "RecordSet.h"
+#include "UnicodeUpper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -40,35 +41,6 @@ int fail(const QString &message)
     return 2;
 }
 
-// The layer's upper(), copied so that the floor folds case exactly as ours does: SQLite's
-// own upper() is ASCII-only.
-void unicodeUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const int size = sqlite3_value_bytes(argv[0]);
-    bool ascii = true;
-    for (int i = 0; i < size && ascii; ++i)
-        ascii = static_cast<unsigned char>(text[i]) < 0x80;
-    if (ascii) {
-        char *upper = static_cast<char *>(sqlite3_malloc(size + 1));
-        if (!upper) {
-            sqlite3_result_error_nomem(ctx);
-            return;
-        }
-        for (int i = 0; i < size; ++i)
-            upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? char(text[i] - 32) : text[i];
-        upper[size] = '\0';
-        sqlite3_result_text(ctx, upper, size, sqlite3_free);
-        return;
-    }
-    const QByteArray upper = QString::fromUtf8(text, size).toUpper().toUtf8();
-    sqlite3_result_text(ctx, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
-}
-
 using Bind = std::variant<qint64, QByteArray>;
 using Binds = std::vector<Bind>;
 
@@ -89,9 +61,7 @@ public:
             != SQLITE_OK)
             return false;
         sqlite3_busy_timeout(m_db, 2000);
-        sqlite3_create_function_v2(m_db, "upper", 1,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                   unicodeUpper, nullptr, nullptr, nullptr);
+        registerUnicodeUpper(m_db);
         return run("PRAGMA synchronous = FULL") >= 0 && run("PRAGMA cache_size = -32768") >= 0;
     }
 

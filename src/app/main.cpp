@@ -1,19 +1,16 @@
-#include "Database.h"
+#include "App.h"
+#include "MenuBar1.h"
 #include "QuestionDatabase.h"
-
-#include <QApplication>
-#include <QLabel>
+#include "WindowRegistry.h"
+#include "frmSplash.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    App app(argc, argv);
     QuestionDatabase::installShipped();
-    Database db;
-    if (!QuestionDatabase::connectOrAbort(db))
-        return app.exec();
-    QLabel window(QStringLiteral("Tarnwick"));
-    window.show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    return app.exec();
+    MenuBar1::instance();
+    frmSplash::instance();
+    const int code = app.exec();
+    WindowRegistry::closeAll();
+    return code;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Clock.h"
+#include "MediaService.h"
 #include "QuitService.h"
 
 #include <QList>
+#include <QStringList>
 
 // A clock that stands still until the test moves it. Installs itself for its lifetime.
 class TestClock : public Clock
@@ -27,4 +29,31 @@ public:
     void quit(int exitCode) override { codes << exitCode; }
 
     QList<int> codes;
+};
+
+// Records what is opened, played and stopped instead of making a sound.
+class RecordingMedia : public MediaService
+{
+public:
+    RecordingMedia() { install(this); }
+    ~RecordingMedia() override { install(nullptr); }
+
+    std::unique_ptr<MediaPlayback> open(const QString &file, QWidget *) override
+    {
+        opened << file;
+        return std::make_unique<Playback>(this);
+    }
+
+    QStringList opened;
+    int plays = 0;
+    int stops = 0;
+
+private:
+    struct Playback : MediaPlayback
+    {
+        explicit Playback(RecordingMedia *media) : m_media(media) {}
+        void play() override { ++m_media->plays; }
+        void stop() override { ++m_media->stops; }
+        RecordingMedia *m_media;
+    };
 };

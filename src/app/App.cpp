@@ -1,0 +1,8 @@
+#include "App.h"
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("tarnwick"));
+    setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    setQuitOnLastWindowClosed(false);
+}

@@ -1,0 +1,121 @@
+#include "frmSplash.h"
+
+#include "Folders.h"
+#include "ImageWell.h"
+#include "MagicSpeller.h"
+#include "MoviePlayer.h"
+#include "Pictures.h"
+#include "PushButton.h"
+#include "QuestionDatabase.h"
+#include "QuitService.h"
+#include "Timer.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+
+#include <QFileInfo>
+
+namespace {
+
+ControlSpec hiddenButton(const QString &name, QRect rect, const QString &text)
+{
+    ControlSpec spec = ControlSpec::of(ControlSpec::PushButton, name, rect, text);
+    spec.visible = false;
+    return spec;
+}
+
+ControlSpec whiteLabel(const QString &name, QRect rect, const QString &text, bool underline)
+{
+    ControlSpec spec = ControlSpec::of(ControlSpec::Label, name, rect, text);
+    spec.textColor = Qt::white;
+    spec.bold = true;
+    spec.underline = underline;
+    spec.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return spec;
+}
+
+} // namespace
+
+frmSplash *frmSplash::instance()
+{
+    return WindowRegistry::instance<frmSplash>();
+}
+
+void frmSplash::build()
+{
+    WindowSettings settings;
+    settings.width = 850;
+    settings.height = 578;
+    settings.frame = WindowSettings::Floating;
+    settings.resizable = false;
+    settings.closeButton = false;
+    settings.minimizeButton = false;
+    settings.maximizeButton = false;
+    settings.menuBarVisible = false;
+    applySettings(settings);
+
+    ControlSpec timer = ControlSpec::of(ControlSpec::Timer, QStringLiteral("Timer1"));
+    timer.timerMode = Timer::Single;
+    timer.period = 15000;
+
+    buildControls({
+        ControlSpec::of(ControlSpec::PushButton, QStringLiteral("cmdLaunch"), {13, 537, 122, 21},
+                        QStringLiteral("Launch Program")),
+        ControlSpec::of(ControlSpec::PushButton, QStringLiteral("cmdExit"), {780, 537, 60, 21},
+                        QStringLiteral("Exit")),
+        ControlSpec::of(ControlSpec::ImageWell, QStringLiteral("Canvas4"), {0, 0, 853, 516}),
+    });
+    control<ImageWell>(QStringLiteral("Canvas4"))->setImage(Pictures::MOX5_Mac());
+    buildControls({
+        timer,
+        ControlSpec::of(ControlSpec::MoviePlayer, QStringLiteral("MoviePlayer1"),
+                        {474, 384, 93, 66}),
+        whiteLabel(QStringLiteral("StaticText26"), {755, 40, 79, 18}, QStringLiteral("Build 4.02"),
+                   true),
+        whiteLabel(QStringLiteral("StaticText21"), {697, 16, 137, 21}, QStringLiteral("Linux"),
+                   false),
+        // Two buttons of the design that are never shown and do nothing.
+        hiddenButton(QStringLiteral("cmdEncrypt"), {257, 328, 74, 22}, QStringLiteral("Encrypt")),
+        hiddenButton(QStringLiteral("PushButton1"), {332, 355, 139, 20}, QStringLiteral("Decrypt")),
+    });
+
+    on(QStringLiteral("cmdLaunch"), &PushButton::Action, this, &frmSplash::cmdLaunch_Action);
+    on(QStringLiteral("cmdExit"), &PushButton::Action, this, &frmSplash::cmdExit_Action);
+    on(QStringLiteral("Timer1"), &Timer::Action, this, &frmSplash::Timer1_Action);
+}
+
+void frmSplash::Event_Open()
+{
+    // The word list is looked for only where its folder exists; a missing folder is not
+    // reported, a missing or unreadable list is (by the spell checker).
+    const QString folder = Folders::appFolder() + QStringLiteral("/base dictionary");
+    if (QFileInfo(folder).isDir())
+        MagicSpeller::initialize(folder + QStringLiteral("/MagicSpeller SCOWL-6 base dict"));
+    MagicSpeller::setMaxSuggestions(5);
+
+    // Connected only to hold the database open; the table of contents reports failures.
+    QuestionDatabase::connect(MOX5D);
+
+    auto *player = control<MoviePlayer>(QStringLiteral("MoviePlayer1"));
+    player->setMovie(Folders::appFolder() + QStringLiteral("/splash1.aif"));
+    player->Play();
+}
+
+void frmSplash::cmdLaunch_Action()
+{
+    // The timer stops first, so that a launch near the end of the wait launches once.
+    control<Timer>(QStringLiteral("Timer1"))->setEnabled(false);
+    frmContents::instance()->Show();
+    hide();
+    control<MoviePlayer>(QStringLiteral("MoviePlayer1"))->Stop();
+}
+
+void frmSplash::cmdExit_Action()
+{
+    Quit(0);
+}
+
+void frmSplash::Timer1_Action()
+{
+    control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
+    Close();
+}

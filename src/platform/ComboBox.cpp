@@ -1,0 +1,6 @@
+#include "ComboBox.h"
+
+ComboBox::ComboBox(QWidget *parent) : PopupMenu(parent)
+{
+    setEditable(true);
+}

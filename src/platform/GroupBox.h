@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QGroupBox>
+
+class GroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+};

@@ -1,0 +1,6 @@
+#include "Label.h"
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}

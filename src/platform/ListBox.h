@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QListWidget>
+
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+};

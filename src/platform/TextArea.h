@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class TextArea : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+};

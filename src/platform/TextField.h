@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLineEdit>
+
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};

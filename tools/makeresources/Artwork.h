@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+// The program's small pictures: option buttons, glass lights, the title card of the start
+// and about windows, and the title art of the terms and vocabulary windows.
+class Artwork
+{
+public:
+    static QImage optionButton(bool selected, QSize size);
+    static QImage glassLight(const QColor &colour, int size); // with alpha
+    // The program's title over a calm medical motif; the top-right corner stays dark and
+    // plain for the labels drawn over it.
+    static QImage titleCard(QSize size);
+    static QImage titleBanner(const QString &text, const QColor &from, const QColor &to,
+                              QSize size);
+    static QImage lighthouse(QSize size);
+    static QImage plain(const QColor &colour, QSize size);
+};

@@ -1,0 +1,149 @@
+// Draws the program's own pictures and start-up sound into an application folder:
+// Resources/ (skins, question areas, buttons, lights, title art), Pictures/ (question
+// drawings) and splash1.aif. Everything is painted by code, so the output is the same on
+// every run.
+
+#include "Artwork.h"
+#include "Backdrops.h"
+#include "Chime.h"
+#include "Fonts.h"
+#include "OutputFolder.h"
+#include "QuestionArt.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+using Scene = Backdrops::Scene;
+
+const QSize skinSize(1024, 768);
+const QSize questionAreaSize(700, 250);
+
+struct SceneFile
+{
+    const char *name;
+    Scene scene;
+};
+
+// Window backgrounds. A few names have no extension; they hold PNG data, which readers
+// recognise by content.
+const SceneFile skins[] = {
+    {"sunset", Scene::Sunset},
+    {"beach1.jpg", Scene::Beach1},
+    {"Bluff.jpg", Scene::Bluff},
+    {"Cherry.jpg", Scene::Cherry},
+    {"Beach3.jpg", Scene::Beach3},
+    {"Beach22.jpg", Scene::Beach22},
+    {"Beach4.jpg", Scene::Beach4},
+    {"Dune2.jpg", Scene::Dune2},
+    {"Gray.jpg", Scene::Gray},
+    {"Apple2", Scene::Apple},
+    {"Marrowdale11.jpg", Scene::MarrowdaleSpring},
+    {"Marrowdale13.jpg", Scene::MarrowdaleAutumn},
+    {"Dune3.jpg", Scene::Dune3},
+    {"Fire.jpg", Scene::Fire},
+    {"breakers", Scene::Breakers},
+    {"MarrowdaleNite.jpg", Scene::MarrowdaleNight},
+    {"back1.jpg", Scene::BlueLinen},
+    {"Plasma.jpg", Scene::Plasma},
+    {"Beach5.jpg", Scene::Beach5},
+    {"popcycle.jpg", Scene::Popcycle},
+};
+
+// Backgrounds of the question area.
+const SceneFile questionAreas[] = {
+    {"beach1C.jpg", Scene::Beach1},
+    {"Beach3c.jpg", Scene::Beach3},
+    {"Beach22c.jpg", Scene::Beach22},
+    {"Beach4c.jpg", Scene::Beach4},
+    {"Apple2c.jpg", Scene::Apple},
+    {"Dune3c.jpg", Scene::Dune3},
+    {"Bluffc.jpg", Scene::Bluff},
+    {"Grayc.jpg", Scene::Gray},
+    {"Cherryc.jpg", Scene::Cherry},
+    {"sunsetc.jpg", Scene::Sunset},
+    {"FireC", Scene::Fire},
+    {"BreakersC", Scene::Breakers},
+    {"MarrowdaleNitec.jpg", Scene::MarrowdaleNight},
+    {"Plasmac.jpg", Scene::Plasma},
+    {"bluec.jpg", Scene::BlueLinen},
+    {"Beach5c.jpg", Scene::Beach5},
+};
+
+void writeResources(OutputFolder &out)
+{
+    for (const SceneFile &file : skins)
+        out.picture(QStringLiteral("Resources/") + QLatin1String(file.name),
+                    Backdrops::skin(file.scene, skinSize));
+    for (const SceneFile &file : questionAreas)
+        out.picture(QStringLiteral("Resources/") + QLatin1String(file.name),
+                    Backdrops::questionArea(file.scene, questionAreaSize));
+
+    out.picture(QStringLiteral("Resources/Bluff_med.jpg"),
+                Backdrops::skin(Scene::Bluff, QSize(512, 384)));
+    out.picture(QStringLiteral("Resources/White.jpg"), Artwork::plain(Qt::white, {64, 64}));
+    out.picture(QStringLiteral("Resources/Whitec.jpg"),
+                Artwork::plain(Qt::white, questionAreaSize));
+    out.picture(QStringLiteral("Resources/radOn.jpg"), Artwork::optionButton(true, {40, 40}));
+    out.picture(QStringLiteral("Resources/radOff.jpg"), Artwork::optionButton(false, {40, 40}));
+
+    const std::pair<const char *, QColor> lights[] = {{"green_glass.png", QColor("#22b14c")},
+                                                      {"blue_glass.png", QColor("#1f6fe0")},
+                                                      {"yellow_glass.png", QColor("#f2c200")},
+                                                      {"red_glass.png", QColor("#d92121")}};
+    for (const auto &[name, colour] : lights)
+        out.picture(QStringLiteral("Resources/") + QLatin1String(name),
+                    Artwork::glassLight(colour, 64));
+
+    out.picture(QStringLiteral("Resources/MOX5_Mac1.jpg"), Artwork::titleCard({853, 516}));
+    out.picture(QStringLiteral("Resources/About-MOX51.jpg"), Artwork::titleCard({351, 197}));
+    out.picture(QStringLiteral("Resources/lighthouseTerms2.jpg"), Artwork::lighthouse({300, 200}));
+    out.picture(QStringLiteral("Resources/Terminology.jpg"),
+                Artwork::titleBanner(QStringLiteral("Terminology"), QColor("#1b6f78"),
+                                     QColor("#0d3c52"), {300, 100}));
+    out.picture(QStringLiteral("Resources/vocabulary.jpg"),
+                Artwork::titleBanner(QStringLiteral("Vocabulary"), QColor("#7a2f5c"),
+                                     QColor("#35204f"), {300, 100}));
+}
+
+void writePictures(OutputFolder &out)
+{
+    const QSize size(480, 320);
+    out.picture(QStringLiteral("Pictures/airway-adjuncts.png"), QuestionArt::airwayAdjuncts(size));
+    out.picture(QStringLiteral("Pictures/ecg-strip.png"), QuestionArt::ecgStrip(size));
+    out.picture(QStringLiteral("Pictures/traction-splint.png"), QuestionArt::tractionSplint(size));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Painting needs no display; this also runs on build machines without one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 1) {
+        QTextStream(stderr) << "usage: makeresources <application folder>" << Qt::endl;
+        return 2;
+    }
+    if (!Fonts::load()) {
+        QTextStream(stderr) << "makeresources: the DejaVu fonts (fonts-dejavu-core) are missing"
+                            << Qt::endl;
+        return 1;
+    }
+    const QString folder = args.first();
+    for (const char *sub : {"Resources", "Pictures"}) {
+        if (!QDir().mkpath(folder + u'/' + QLatin1String(sub))) {
+            QTextStream(stderr) << "makeresources: cannot create folders in " << folder << Qt::endl;
+            return 1;
+        }
+    }
+
+    OutputFolder out(folder);
+    writeResources(out);
+    writePictures(out);
+    out.sound(QStringLiteral("splash1.aif"), Chime::samples(), Chime::sampleRate);
+    return out.ok() ? 0 : 1;
+}

@@ -1,0 +1,49 @@
+// Renders windows of the program headless into PNG files, for docs/screenshots/:
+//   screenshots <output folder>
+// It uses a private HOME, so the user's own database is never touched.
+
+#include "App.h"
+#include "MediaService.h"
+#include "QuestionDatabase.h"
+#include "WindowRegistry.h"
+#include "frmAbout.h"
+#include "frmSplash.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// The start window stays silent while it is photographed.
+class Silence : public MediaService
+{
+public:
+    std::unique_ptr<MediaPlayback> open(const QString &, QWidget *) override { return nullptr; }
+};
+
+bool save(Window *window, const QString &file)
+{
+    return window->grab().save(file);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    const QString out = app.arguments().value(1, QStringLiteral("."));
+    QDir().mkpath(out);
+    Silence silence;
+    MediaService::install(&silence);
+    QuestionDatabase::installShipped();
+
+    bool ok = save(frmSplash::instance(), out + QStringLiteral("/start-window.png"));
+    ok = save(frmAbout::instance(), out + QStringLiteral("/about-box.png")) && ok;
+    WindowRegistry::closeAll();
+    return ok ? 0 : 1;
+}

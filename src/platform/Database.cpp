@@ -9,15 +9,6 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-QString quoted(const QString &identifier)
-{
-    return u'"' + QString(identifier).replace(u'"', QLatin1String("\"\"")) + u'"';
-}
-
-} // namespace
-
 Database::Database() = default;
 Database::~Database() = default;
 
@@ -113,12 +104,13 @@ qint64 Database::InsertRecord(const QString &table, const DatabaseRecord &record
     QStringList marks;
     SqlParams values;
     for (const auto &[name, value] : record.columns()) {
-        names << quoted(name);
+        names << SqliteConnection::quoted(name);
         marks << QStringLiteral("?");
         values << value;
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(table), names.join(u','), marks.join(u','));
+    const QString sql
+        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(SqliteConnection::quoted(table), names.join(u','), marks.join(u','));
     if (!m_conn->execute(sql, values))
         return -1;
     return sqlite3_last_insert_rowid(m_conn->handle());

@@ -194,19 +194,18 @@ bool RecordSet::Update()
     d->editing = false;
     if (d->staged.isEmpty())
         return true;
-    // Column names come from the result itself, never from outside text; they are
-    // quoted all the same.
+    // Column names come from the result itself, never from outside text.
     QStringList sets;
     QList<QVariant> values;
     for (const auto &[c, value] : std::as_const(d->staged)) {
-        sets << u'"' + QString(d->columns.at(c)).replace(u'"', QLatin1String("\"\""))
-                + QLatin1String("\" = ?");
+        sets << SqliteConnection::quoted(d->columns.at(c)) + QLatin1String(" = ?");
         values << value;
     }
     Row &row = d->rows[size_t(d->pos)];
     values << row.rowid;
-    const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?")
-                            .arg(d->table, sets.join(QLatin1String(", ")));
+    const QString sql
+        = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+              .arg(SqliteConnection::quoted(d->table), sets.join(QLatin1String(", ")));
     const bool ok = d->conn->execute(sql, values);
     if (ok) {
         for (const auto &[c, value] : std::as_const(d->staged))
@@ -230,7 +229,8 @@ bool RecordSet::DeleteRecord()
     d->editing = false;
     if (!hasRow() || !d->conn || d->table.isEmpty())
         return false;
-    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(d->table);
+    const QString sql
+        = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(SqliteConnection::quoted(d->table));
     if (!d->conn->execute(sql, {d->rows[size_t(d->pos)].rowid}))
         return false;
     d->rows.erase(d->rows.begin() + d->pos);

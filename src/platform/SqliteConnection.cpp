@@ -14,6 +14,11 @@ void SqliteConnection::logError(const QString &sql) const
     qWarning().noquote() << "SQL error:" << sqlite3_errmsg(m_db) << "in" << sql.simplified();
 }
 
+QString SqliteConnection::quoted(const QString &identifier)
+{
+    return u'"' + QString(identifier).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
 sqlite3_stmt *SqliteConnection::prepare(const QString &sql, const QList<QVariant> &params)
 {
     sqlite3_stmt *stmt = nullptr;

@@ -24,6 +24,9 @@ public:
     bool execute(const QString &sql, const QList<QVariant> &params);
     void logError(const QString &sql) const;
 
+    // A table or column name of the program, quoted for SQL text.
+    static QString quoted(const QString &identifier);
+
 private:
     sqlite3 *m_db;
 };

@@ -9,10 +9,11 @@ namespace {
 
 const QColor kGrey(0x66, 0x66, 0x66);
 
-ControlSpec label(const char *name, QRect rect, int size, bool bold, bool multiline,
-                  const QString &text)
+ControlDesign label(const char *name, QRect rect, int size, bool bold, bool multiline,
+                    const QString &text)
 {
-    ControlSpec spec = ControlSpec::of(ControlSpec::Label, QString::fromLatin1(name), rect, text);
+    ControlDesign spec
+        = ControlDesign::of(ControlDesign::Label, QString::fromLatin1(name), rect, text);
     spec.textSize = size;
     spec.bold = bold;
     spec.multiline = multiline;
@@ -42,11 +43,11 @@ void frmAbout::build()
     applySettings(settings);
 
     addControl(
-        ControlSpec::of(ControlSpec::Canvas, QStringLiteral("Canvas1"), {214, 26, 351, 197}));
+        ControlDesign::of(ControlDesign::Canvas, QStringLiteral("Canvas1"), {214, 26, 351, 197}));
     control<Canvas>(QStringLiteral("Canvas1"))->setBackdrop(Pictures::AboutMOX5());
     buildControls({
-        ControlSpec::of(ControlSpec::PushButton, QStringLiteral("cmdExit"), {686, 559, 71, 20},
-                        QStringLiteral("OK")),
+        ControlDesign::of(ControlDesign::PushButton, QStringLiteral("cmdExit"), {686, 559, 71, 20},
+                          QStringLiteral("OK")),
         label("StaticText1", {35, 294, 743, 32}, 16, true, true,
               QStringLiteral("Tarnwick Version 5.0")),
         label("StaticText2", {35, 315, 480, 24}, 15, true, true, QStringLiteral("Linux  Version")),

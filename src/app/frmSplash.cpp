@@ -16,16 +16,16 @@
 
 namespace {
 
-ControlSpec hiddenButton(const QString &name, QRect rect, const QString &text)
+ControlDesign hiddenButton(const QString &name, QRect rect, const QString &text)
 {
-    ControlSpec spec = ControlSpec::of(ControlSpec::PushButton, name, rect, text);
+    ControlDesign spec = ControlDesign::of(ControlDesign::PushButton, name, rect, text);
     spec.visible = false;
     return spec;
 }
 
-ControlSpec whiteLabel(const QString &name, QRect rect, const QString &text, bool underline)
+ControlDesign whiteLabel(const QString &name, QRect rect, const QString &text, bool underline)
 {
-    ControlSpec spec = ControlSpec::of(ControlSpec::Label, name, rect, text);
+    ControlDesign spec = ControlDesign::of(ControlDesign::Label, name, rect, text);
     spec.textColor = Qt::white;
     spec.bold = true;
     spec.underline = underline;
@@ -53,22 +53,22 @@ void frmSplash::build()
     settings.menuBarVisible = false;
     applySettings(settings);
 
-    ControlSpec timer = ControlSpec::of(ControlSpec::Timer, QStringLiteral("Timer1"));
+    ControlDesign timer = ControlDesign::of(ControlDesign::Timer, QStringLiteral("Timer1"));
     timer.timerMode = Timer::Single;
     timer.period = 15000;
 
     buildControls({
-        ControlSpec::of(ControlSpec::PushButton, QStringLiteral("cmdLaunch"), {13, 537, 122, 21},
-                        QStringLiteral("Launch Program")),
-        ControlSpec::of(ControlSpec::PushButton, QStringLiteral("cmdExit"), {780, 537, 60, 21},
-                        QStringLiteral("Exit")),
-        ControlSpec::of(ControlSpec::ImageWell, QStringLiteral("Canvas4"), {0, 0, 853, 516}),
+        ControlDesign::of(ControlDesign::PushButton, QStringLiteral("cmdLaunch"),
+                          {13, 537, 122, 21}, QStringLiteral("Launch Program")),
+        ControlDesign::of(ControlDesign::PushButton, QStringLiteral("cmdExit"), {780, 537, 60, 21},
+                          QStringLiteral("Exit")),
+        ControlDesign::of(ControlDesign::ImageWell, QStringLiteral("Canvas4"), {0, 0, 853, 516}),
     });
     control<ImageWell>(QStringLiteral("Canvas4"))->setImage(Pictures::MOX5_Mac());
     buildControls({
         timer,
-        ControlSpec::of(ControlSpec::MoviePlayer, QStringLiteral("MoviePlayer1"),
-                        {474, 384, 93, 66}),
+        ControlDesign::of(ControlDesign::MoviePlayer, QStringLiteral("MoviePlayer1"),
+                          {474, 384, 93, 66}),
         whiteLabel(QStringLiteral("StaticText26"), {755, 40, 79, 18}, QStringLiteral("Build 4.02"),
                    true),
         whiteLabel(QStringLiteral("StaticText21"), {697, 16, 137, 21}, QStringLiteral("Linux"),

@@ -21,71 +21,71 @@
 
 namespace {
 
-QWidget *makeWidget(QWidget *content, const ControlSpec &spec)
+QWidget *makeWidget(QWidget *content, const ControlDesign &spec)
 {
     switch (spec.kind) {
-    case ControlSpec::PushButton: {
+    case ControlDesign::PushButton: {
         auto *button = new PushButton(content);
         button->setText(spec.text);
         return button;
     }
-    case ControlSpec::Label: {
+    case ControlDesign::Label: {
         auto *label = new Label(content);
         label->setText(spec.text);
         label->setAlignment(spec.alignment);
         label->setWordWrap(spec.multiline);
         return label;
     }
-    case ControlSpec::TextField: {
+    case ControlDesign::TextField: {
         auto *field = new TextField(content);
         field->setText(spec.text);
         return field;
     }
-    case ControlSpec::TextArea: {
+    case ControlDesign::TextArea: {
         auto *area = new TextArea(content);
         area->setPlainText(spec.text);
         return area;
     }
-    case ControlSpec::CheckBox: {
+    case ControlDesign::CheckBox: {
         auto *box = new CheckBox(content);
         box->setText(spec.text);
         return box;
     }
-    case ControlSpec::RadioButton: {
+    case ControlDesign::RadioButton: {
         auto *radio = new RadioButton(content);
         radio->setText(spec.text);
         radio->setGroup(spec.group);
         return radio;
     }
-    case ControlSpec::GroupBox:
+    case ControlDesign::GroupBox:
         return new GroupBox(spec.text, content);
-    case ControlSpec::ListBox:
+    case ControlDesign::ListBox:
         return new ListBox(content);
-    case ControlSpec::PopupMenu:
+    case ControlDesign::PopupMenu:
         return new PopupMenu(content);
-    case ControlSpec::ComboBox:
+    case ControlDesign::ComboBox:
         return new ComboBox(content);
-    case ControlSpec::Canvas:
+    case ControlDesign::Canvas:
         return new Canvas(content);
-    case ControlSpec::ImageWell:
+    case ControlDesign::ImageWell:
         return new ImageWell(content);
-    case ControlSpec::Line: {
+    case ControlDesign::Line: {
         auto *line = new Line(content);
         line->setPoints(
             QLine(spec.rect.left(), spec.rect.top(), spec.rect.width(), spec.rect.height()));
         return line;
     }
-    case ControlSpec::MoviePlayer:
+    case ControlDesign::MoviePlayer:
         return new MoviePlayer(content);
-    case ControlSpec::Custom:
+    case ControlDesign::Custom:
         return spec.make(content);
-    case ControlSpec::Timer:
+    case ControlDesign::Timer:
         break;
     }
     return nullptr;
 }
 
-void applyLook(QWidget *widget, const ControlSpec &spec)
+void applyLook(QWidget *widget, const ControlDesign &spec)
 {
     QFont font = spec.font.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
         ? QApplication::font()
@@ -106,9 +106,9 @@ void applyLook(QWidget *widget, const ControlSpec &spec)
 
 } // namespace
 
-QObject *ControlBuilder::create(QWidget *content, const ControlSpec &spec)
+QObject *ControlBuilder::create(QWidget *content, const ControlDesign &spec)
 {
-    if (spec.kind == ControlSpec::Timer) {
+    if (spec.kind == ControlDesign::Timer) {
         auto *timer = new Timer(content);
         timer->setObjectName(spec.name);
         timer->setPeriod(spec.period);
@@ -117,7 +117,7 @@ QObject *ControlBuilder::create(QWidget *content, const ControlSpec &spec)
     }
     QWidget *widget = makeWidget(content, spec);
     widget->setObjectName(spec.name);
-    if (spec.kind != ControlSpec::Line)
+    if (spec.kind != ControlDesign::Line)
         widget->setGeometry(spec.rect);
     applyLook(widget, spec);
     widget->setEnabled(spec.enabled);
@@ -126,8 +126,8 @@ QObject *ControlBuilder::create(QWidget *content, const ControlSpec &spec)
     return widget;
 }
 
-void ControlBuilder::build(QWidget *content, const QList<ControlSpec> &design)
+void ControlBuilder::build(QWidget *content, const QList<ControlDesign> &design)
 {
-    for (const ControlSpec &spec : design)
+    for (const ControlDesign &spec : design)
         create(content, spec);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSpec.h"
+#include "ControlDesign.h"
 
 #include <QList>
 
@@ -13,6 +13,6 @@ class QWidget;
 class ControlBuilder
 {
 public:
-    static void build(QWidget *content, const QList<ControlSpec> &design);
-    static QObject *create(QWidget *content, const ControlSpec &spec);
+    static void build(QWidget *content, const QList<ControlDesign> &design);
+    static QObject *create(QWidget *content, const ControlDesign &spec);
 };

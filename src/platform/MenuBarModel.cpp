@@ -118,11 +118,11 @@ struct TextTarget
 
 } // namespace
 
-MenuBarModel::MenuBarModel(const QList<MenuSpec> &menus, const QString &quitItem)
+MenuBarModel::MenuBarModel(const QList<MenuDesign> &menus, const QString &quitItem)
     : m_menus(menus), m_quitItem(quitItem)
 {
-    for (const MenuSpec &menu : m_menus) {
-        for (const MenuItemSpec &spec : menu.items) {
+    for (const MenuDesign &menu : m_menus) {
+        for (const MenuItemDesign &spec : menu.items) {
             auto *action = new QAction(spec.text, this);
             action->setObjectName(spec.name);
             if (spec.text == QLatin1String("-")) {
@@ -150,10 +150,10 @@ QAction *MenuBarModel::item(const QString &name) const
 QMenuBar *MenuBarModel::createMenuBar(QWidget *window) const
 {
     auto *bar = new QMenuBar(window);
-    for (const MenuSpec &spec : m_menus) {
+    for (const MenuDesign &spec : m_menus) {
         QMenu *menu = bar->addMenu(spec.text);
         menu->setObjectName(spec.name);
-        for (const MenuItemSpec &entry : spec.items)
+        for (const MenuItemDesign &entry : spec.items)
             menu->addAction(m_items.value(entry.name));
         connect(menu, &QMenu::aboutToShow, this, &MenuBarModel::updateEnabled);
     }

@@ -11,18 +11,18 @@ class QMenuBar;
 class QWidget;
 
 // An entry of a menu: a command, or a separator when its caption is "-".
-struct MenuItemSpec
+struct MenuItemDesign
 {
     QString name;
     QString text;
     QString shortcut; // in Qt's form, "Ctrl+Q"; empty for none
 };
 
-struct MenuSpec
+struct MenuDesign
 {
     QString name;
     QString text;
-    QList<MenuItemSpec> items;
+    QList<MenuItemDesign> items;
 };
 
 // A menu bar as one model of named actions, built once. Every window that shows it gets
@@ -34,10 +34,10 @@ class MenuBarModel : public QObject
 {
     Q_OBJECT
 public:
-    MenuBarModel(const QList<MenuSpec> &menus, const QString &quitItem = QString());
+    MenuBarModel(const QList<MenuDesign> &menus, const QString &quitItem = QString());
 
     QAction *item(const QString &name) const;
-    const QList<MenuSpec> &menus() const { return m_menus; }
+    const QList<MenuDesign> &menus() const { return m_menus; }
     QMenuBar *createMenuBar(QWidget *window) const;
 
     // An entry whose automatic enabling is off is unavailable.
@@ -52,7 +52,7 @@ public:
     static bool isEditCommand(const QString &name);
 
 private:
-    QList<MenuSpec> m_menus;
+    QList<MenuDesign> m_menus;
     QHash<QString, QAction *> m_items;
     QSet<QString> m_autoEnableOff;
     QString m_quitItem;

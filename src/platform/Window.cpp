@@ -84,13 +84,13 @@ void Window::applySettings(const WindowSettings &s)
     m_showWhenBuilt = s.visible;
 }
 
-void Window::buildControls(const QList<ControlSpec> &design)
+void Window::buildControls(const QList<ControlDesign> &design)
 {
-    for (const ControlSpec &spec : design)
+    for (const ControlDesign &spec : design)
         addControl(spec);
 }
 
-QObject *Window::addControl(const ControlSpec &spec)
+QObject *Window::addControl(const ControlDesign &spec)
 {
     QObject *created = ControlBuilder::create(m_content, spec);
     m_controls << created;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSpec.h"
+#include "ControlDesign.h"
 #include "WindowSettings.h"
 
 #include <QHash>
@@ -56,8 +56,8 @@ public:
 
 protected:
     void applySettings(const WindowSettings &settings);
-    void buildControls(const QList<ControlSpec> &design);
-    QObject *addControl(const ControlSpec &spec);
+    void buildControls(const QList<ControlDesign> &design);
+    QObject *addControl(const ControlDesign &spec);
 
     // Connects a control's event to a handler of the window.
     template<class Control, class W>

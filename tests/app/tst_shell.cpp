@@ -26,8 +26,8 @@ namespace {
 QStringList entries(const MenuBarModel *bar)
 {
     QStringList all;
-    for (const MenuSpec &menu : bar->menus()) {
-        for (const MenuItemSpec &item : menu.items) {
+    for (const MenuDesign &menu : bar->menus()) {
+        for (const MenuItemDesign &item : menu.items) {
             const QAction *action = bar->item(item.name);
             all << menu.name + u'/' + item.name + u'|' + action->text() + u'|'
                     + action->shortcut().toString();
@@ -39,8 +39,8 @@ QStringList entries(const MenuBarModel *bar)
 int count(const MenuBarModel *bar, bool separators)
 {
     int n = 0;
-    for (const MenuSpec &menu : bar->menus()) {
-        for (const MenuItemSpec &item : menu.items)
+    for (const MenuDesign &menu : bar->menus()) {
+        for (const MenuItemDesign &item : menu.items)
             n += bar->item(item.name)->isSeparator() == separators;
     }
     return n;

@@ -14,15 +14,11 @@
 
 namespace {
 
-ControlSpec spec(ControlSpec::Kind kind, const QString &name, QRect rect = {10, 10, 80, 20},
-                 const QString &group = {})
+ControlDesign spec(ControlDesign::Kind kind, const QString &name, QRect rect = {10, 10, 80, 20},
+                   const QString &group = {})
 {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.rect = rect;
+    ControlDesign s = ControlDesign::of(kind, name, rect, name);
     s.group = group;
-    s.text = name;
     return s;
 }
 
@@ -66,19 +62,19 @@ protected:
         settings.width = 300;
         settings.height = 200;
         applySettings(settings);
-        ControlSpec label = spec(ControlSpec::Label, QStringLiteral("lblText"));
+        ControlDesign label = spec(ControlDesign::Label, QStringLiteral("lblText"));
         label.text = QStringLiteral("<b>plain</b>");
         label.textSize = 0;
-        ControlSpec timer = spec(ControlSpec::Timer, QStringLiteral("Timer1"));
+        ControlDesign timer = spec(ControlDesign::Timer, QStringLiteral("Timer1"));
         timer.timerMode = Timer::Single;
         timer.period = 60000;
-        buildControls({spec(ControlSpec::PushButton, QStringLiteral("cmdGo")), label,
-                       spec(ControlSpec::TextField, QStringLiteral("txtField")),
-                       spec(ControlSpec::RadioButton, QStringLiteral("optA"), {10, 40, 80, 20},
+        buildControls({spec(ControlDesign::PushButton, QStringLiteral("cmdGo")), label,
+                       spec(ControlDesign::TextField, QStringLiteral("txtField")),
+                       spec(ControlDesign::RadioButton, QStringLiteral("optA"), {10, 40, 80, 20},
                             QStringLiteral("g")),
-                       spec(ControlSpec::RadioButton, QStringLiteral("optB"), {10, 60, 80, 20},
+                       spec(ControlDesign::RadioButton, QStringLiteral("optB"), {10, 60, 80, 20},
                             QStringLiteral("g")),
-                       spec(ControlSpec::RadioButton, QStringLiteral("optC"), {10, 80, 80, 20},
+                       spec(ControlDesign::RadioButton, QStringLiteral("optC"), {10, 80, 80, 20},
                             QStringLiteral("h")),
                        timer});
         addMenuHandler(QStringLiteral("DoThing"), [this] {

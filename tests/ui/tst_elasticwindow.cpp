@@ -21,33 +21,29 @@ Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
-ControlSpec spec(ControlSpec::Kind kind, const QString &name, const QRect &rect, int size = 0)
+ControlDesign spec(ControlDesign::Kind kind, const QString &name, const QRect &rect, int size = 0)
 {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.rect = rect;
+    ControlDesign s = ControlDesign::of(kind, name, rect, name);
     s.textSize = size;
-    s.text = name;
     return s;
 }
 
-ControlSpec elasticCanvasSpec(const QString &name, const QRect &rect)
+ControlDesign elasticCanvasSpec(const QString &name, const QRect &rect)
 {
-    ControlSpec s = spec(ControlSpec::Custom, name, rect);
+    ControlDesign s = spec(ControlDesign::Custom, name, rect);
     s.make = [](QWidget *parent) { return new ElasticCanvas(parent); };
     return s;
 }
 
 // Every kind of entry a window holds; a line's rect is X1, Y1, X2, Y2.
-QList<ControlSpec> standardDesign()
+QList<ControlDesign> standardDesign()
 {
     return {
-        spec(ControlSpec::PushButton, QStringLiteral("Go"), QRect(10, 7, 101, 21), 12),
-        spec(ControlSpec::Label, QStringLiteral("Caption"), QRect(-5, 40, 200, 20)),
-        spec(ControlSpec::Line, QStringLiteral("Rule"), QRect(42, 245, 304, 245)),
-        spec(ControlSpec::Timer, QStringLiteral("Tick"), QRect()),
-        spec(ControlSpec::Canvas, QStringLiteral("Board"), QRect(300, 300, 200, 100), 12),
+        spec(ControlDesign::PushButton, QStringLiteral("Go"), QRect(10, 7, 101, 21), 12),
+        spec(ControlDesign::Label, QStringLiteral("Caption"), QRect(-5, 40, 200, 20)),
+        spec(ControlDesign::Line, QStringLiteral("Rule"), QRect(42, 245, 304, 245)),
+        spec(ControlDesign::Timer, QStringLiteral("Tick"), QRect()),
+        spec(ControlDesign::Canvas, QStringLiteral("Board"), QRect(300, 300, 200, 100), 12),
         elasticCanvasSpec(QStringLiteral("Picture"), QRect(400, 100, 80, 60)),
     };
 }
@@ -59,7 +55,7 @@ class DrillWindow : public ElasticWindow
 {
     Q_OBJECT
 public:
-    static inline QList<ControlSpec> design;
+    static inline QList<ControlDesign> design;
     static inline std::function<void(DrillWindow &)> onOpen;
 
     PushButton *go() const { return control<PushButton>(QStringLiteral("Go")); }
@@ -153,47 +149,47 @@ private Q_SLOTS:
 
     void recordsEachControlAtOpen_data()
     {
-        QTest::addColumn<ControlSpec>("control");
+        QTest::addColumn<ControlDesign>("control");
         QTest::addColumn<int>("type");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<int>("textSize");
         QTest::addColumn<bool>("notARec");
 
         const QRect r(20, 30, 40, 50);
-        const auto row = [&](const char *name, ControlSpec::Kind kind, int type, int size) {
+        const auto row = [&](const char *name, ControlDesign::Kind kind, int type, int size) {
             QTest::newRow(name) << spec(kind, QStringLiteral("C"), r, 11) << type << r << size
                                 << false;
         };
-        row("check box", ControlSpec::CheckBox, 1, 11);
-        row("combo box before pop-up menu", ControlSpec::ComboBox, 2, 11);
-        row("text field", ControlSpec::TextField, 4, 11);
-        row("text area", ControlSpec::TextArea, 14, 11);
-        row("group box", ControlSpec::GroupBox, 5, 11);
-        row("list box", ControlSpec::ListBox, 6, 11);
-        row("pop-up menu", ControlSpec::PopupMenu, 7, 11);
-        row("push button", ControlSpec::PushButton, 8, 11);
-        row("radio button", ControlSpec::RadioButton, 9, 11);
-        row("label", ControlSpec::Label, 10, 11);
-        row("other widget", ControlSpec::Canvas, 999, 13);
-        row("picture well", ControlSpec::ImageWell, 999, 13);
+        row("check box", ControlDesign::CheckBox, 1, 11);
+        row("combo box before pop-up menu", ControlDesign::ComboBox, 2, 11);
+        row("text field", ControlDesign::TextField, 4, 11);
+        row("text area", ControlDesign::TextArea, 14, 11);
+        row("group box", ControlDesign::GroupBox, 5, 11);
+        row("list box", ControlDesign::ListBox, 6, 11);
+        row("pop-up menu", ControlDesign::PopupMenu, 7, 11);
+        row("push button", ControlDesign::PushButton, 8, 11);
+        row("radio button", ControlDesign::RadioButton, 9, 11);
+        row("label", ControlDesign::Label, 10, 11);
+        row("other widget", ControlDesign::Canvas, 999, 13);
+        row("picture well", ControlDesign::ImageWell, 999, 13);
         QTest::newRow("text size 0")
-            << spec(ControlSpec::Label, QStringLiteral("C"), r, 0) << 10 << r << 13 << false;
+            << spec(ControlDesign::Label, QStringLiteral("C"), r, 0) << 10 << r << 13 << false;
         QTest::newRow("elastic canvas")
             << elasticCanvasSpec(QStringLiteral("C"), r) << 12 << r << 13 << false;
-        QTest::newRow("line") << spec(ControlSpec::Line, QStringLiteral("C"), r, 11) << 13
+        QTest::newRow("line") << spec(ControlDesign::Line, QStringLiteral("C"), r, 11) << 13
                               << QRect(20, 30, 40, 50) << 0 << false;
-        QTest::newRow("timer") << spec(ControlSpec::Timer, QStringLiteral("C"), r, 11) << 0
+        QTest::newRow("timer") << spec(ControlDesign::Timer, QStringLiteral("C"), r, 11) << 0
                                << QRect(0, 0, 0, 0) << 13 << true;
     }
     void recordsEachControlAtOpen()
     {
-        QFETCH(ControlSpec, control);
+        QFETCH(ControlDesign, control);
         QFETCH(int, type);
         QFETCH(QRect, rect);
         QFETCH(int, textSize);
         QFETCH(bool, notARec);
-        ControlSpec hidden
-            = spec(ControlSpec::PushButton, QStringLiteral("Hidden"), QRect(1, 2, 3, 4));
+        ControlDesign hidden
+            = spec(ControlDesign::PushButton, QStringLiteral("Hidden"), QRect(1, 2, 3, 4));
         hidden.visible = false;
         DrillWindow::design = {control, hidden};
 

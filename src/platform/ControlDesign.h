@@ -9,7 +9,7 @@
 class QWidget;
 
 // The design of one control: what a window's layout table holds for it.
-struct ControlSpec
+struct ControlDesign
 {
     enum Kind {
         PushButton,
@@ -49,14 +49,14 @@ struct ControlSpec
     int period = 0; // timers: milliseconds
     std::function<QWidget *(QWidget *parent)> make; // Custom controls
 
-    static ControlSpec of(Kind kind, const QString &name, const QRect &rect = {},
-                          const QString &text = {})
+    static ControlDesign of(Kind kind, const QString &name, const QRect &rect = {},
+                            const QString &text = {})
     {
-        ControlSpec spec;
-        spec.kind = kind;
-        spec.name = name;
-        spec.rect = rect;
-        spec.text = text;
-        return spec;
+        ControlDesign design;
+        design.kind = kind;
+        design.name = name;
+        design.rect = rect;
+        design.text = text;
+        return design;
     }
 };

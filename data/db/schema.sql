@@ -10,6 +10,11 @@ CREATE TABLE Questions (
   Teach TEXT, Remember TEXT, XX TEXT
 );
 
+-- A chapter's questions are found through this index. It is on the plain column, so the
+-- file needs no function of the program's to be read or changed with the sqlite3 tool;
+-- the program folds letter case over the few distinct names that the index lists.
+CREATE INDEX QuestionsByChapter ON Questions (Chapter);
+
 CREATE TABLE Mark (
   ID INTEGER PRIMARY KEY,
   Key TEXT,

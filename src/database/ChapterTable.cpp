@@ -23,6 +23,15 @@ bool sameName(const QString &a, const QString &b)
     return a.trimmed().toUpper() == b.trimmed().toUpper();
 }
 
+// A name that stands for a chapter: a row of Chapters, or the chapter of some question or
+// of some history entry.
+bool found(Database &db, const QString &name)
+{
+    return usable(name)
+        && (ChapterTable::exists(db, name) || QuestionTable::count(db, name) > 0
+            || HistoryTable::forChapter(db, name).RecordCount() > 0);
+}
+
 ChapterTable::Change result(bool ok)
 {
     return ok ? ChapterTable::Change::Done : ChapterTable::Change::Failed;
@@ -38,15 +47,15 @@ StudyTime StudyTime::plus(const StudyTime &other) const
 
 RecordSet ChapterTable::list(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Chapters ORDER BY rowid"));
+    return db.select(kTable, QStringLiteral("ORDER BY rowid"));
 }
 
 RecordSet ChapterTable::find(Database &db, const QString &chapter)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Chapters WHERE UPPER(Chapter) = "
-                                       "UPPER(?) ORDER BY rowid LIMIT 1"),
-                        {chapter.trimmed()});
+    return db.select(kTable,
+                     QStringLiteral("WHERE UPPER(Chapter) = "
+                                    "UPPER(?) ORDER BY rowid LIMIT 1"),
+                     {chapter.trimmed()});
 }
 
 bool ChapterTable::exists(Database &db, const QString &chapter)
@@ -70,6 +79,8 @@ ChapterTable::Change ChapterTable::rename(Database &db, const QString &from, con
 {
     if (!usable(to))
         return Change::Reserved;
+    if (!found(db, from))
+        return Change::NotFound;
     if (exists(db, to))
         return Change::Exists;
     Transaction tx(db);
@@ -87,6 +98,8 @@ ChapterTable::Change ChapterTable::merge(Database &db, const QString &from, cons
         return Change::Reserved;
     if (sameName(from, into))
         return Change::SameChapter;
+    if (!found(db, from))
+        return Change::NotFound;
     return result(QuestionTable::renameChapter(db, from, into));
 }
 
@@ -96,16 +109,21 @@ ChapterTable::Change ChapterTable::copy(Database &db, const QString &from, const
         return Change::Reserved;
     if (sameName(from, to))
         return Change::SameChapter;
+    if (!found(db, from))
+        return Change::NotFound;
     return result(QuestionTable::copyChapter(db, from, to));
 }
 
-bool ChapterTable::remove(Database &db, const QString &chapter)
+ChapterTable::Change ChapterTable::remove(Database &db, const QString &chapter)
 {
+    if (!found(db, chapter))
+        return Change::NotFound;
     Transaction tx(db);
-    return HistoryTable::deleteChapter(db, chapter) && QuestionTable::deleteChapter(db, chapter)
+    const bool ok = HistoryTable::deleteChapter(db, chapter)
+        && QuestionTable::deleteChapter(db, chapter)
         && db.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"),
-                         {chapter.trimmed()})
-        && tx.commit();
+                         {chapter.trimmed()});
+    return result(ok && tx.commit());
 }
 
 bool ChapterTable::saveHighScore(Database &db, const QString &chapter, qint64 score)

@@ -25,6 +25,7 @@ public:
         Exists, // a chapter of that name is there already (ignoring case and blanks)
         Reserved, // empty, or "All", which stands for every chapter
         SameChapter,
+        NotFound, // no chapter of that name: no row, no question and no history
         Failed,
     };
 
@@ -41,7 +42,7 @@ public:
     // Copies the questions with fresh bank numbers, after the destination's own.
     static Change copy(Database &db, const QString &from, const QString &to);
     // Deletes the chapter's history, questions and row.
-    static bool remove(Database &db, const QString &chapter);
+    static Change remove(Database &db, const QString &chapter);
 
     static bool saveHighScore(Database &db, const QString &chapter, qint64 score);
     // Resets every high score to "E" and erases the whole history.

@@ -9,15 +9,15 @@ const QString kTable = QStringLiteral("Remember");
 
 RecordSet HistoryTable::all(Database &db)
 {
-    return db.SQLSelect(kTable, QStringLiteral("SELECT rowid, * FROM Remember ORDER BY rowid"));
+    return db.select(kTable, QStringLiteral("ORDER BY rowid"));
 }
 
 RecordSet HistoryTable::forChapter(Database &db, const QString &chapter)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Remember WHERE UPPER(Chapter) = "
-                                       "UPPER(?) ORDER BY rowid"),
-                        {chapter.trimmed()});
+    return db.select(kTable,
+                     QStringLiteral("WHERE UPPER(Chapter) = "
+                                    "UPPER(?) ORDER BY rowid"),
+                     {chapter.trimmed()});
 }
 
 bool HistoryTable::append(Database &db, const QString &score, const QString &chapter,

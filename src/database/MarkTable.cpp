@@ -5,8 +5,7 @@
 
 RecordSet MarkTable::all(Database &db)
 {
-    return db.SQLSelect(QStringLiteral("Mark"),
-                        QStringLiteral("SELECT rowid, ID, Key, XX FROM Mark ORDER BY rowid"));
+    return db.select(QStringLiteral("Mark"), QStringLiteral("ORDER BY rowid"));
 }
 
 bool MarkTable::clear(Database &db)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 bool QuestionDatabase::installShipped()
 {
@@ -33,10 +34,81 @@ bool QuestionDatabase::installShipped()
     return true;
 }
 
+namespace {
+
+struct TableColumns
+{
+    const char *table;
+    QStringList columns;
+};
+
+// Every table of the question database with the columns that the program reads.
+const QList<TableColumns> &requiredSchema()
+{
+    static const QList<TableColumns> schema{
+        {"Questions",
+         {"Question", "Answer", "QNUM",     "A",      "B",     "C",        "D",  "Chapter",
+          "Picture",  "Call",   "E",        "picbox", "X",     "Memo",     "FF", "Elephant",
+          "Snoop",    "Photo",  "D_Strip1", "Video",  "Teach", "Remember", "XX"}},
+        {"Mark", {"ID", "Key", "XX"}},
+        {"Settings1",
+         {"fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon", "skin",
+          "Images",   "state",    "Call",     "Correct",   "Incorrect", "Score",   "Count",
+          "Total",    "Chapter",  "Date1",    "Time1",     "User",      "First"}},
+        {"Recall", {"Chapter", "Count", "Time", "Correct", "Incorrect", "Score", "QNUM", "Call"}},
+        {"Chapters", {"Chapter", "Line", "Minutes", "Hours"}},
+        {"Remember", {"Score", "Chapter", "Date"}},
+        {"Clone", {"Date",   "Time",  "ID",       "Question", "Answer",  "QNUM",     "A",
+                   "B",      "C",     "D",        "Chapter",  "Picture", "Call",     "E",
+                   "picbox", "X",     "Memo",     "Page",     "FF",      "Elephant", "Snoop",
+                   "Clone",  "Right", "Wrong",    "Bookmark", "Total",   "Score",    "D_Strip1",
+                   "Video",  "Teach", "Remember", "XX",       "MarkLast"}},
+        {"Terms", {"ID", "terms", "def", "chapter"}},
+        {"Vocab", {"ID", "Terms", "Def", "Extra"}},
+    };
+    return schema;
+}
+
+// The first table or column that the program reads and the file lacks; empty when none.
+QString missingFromSchema(Database &db)
+{
+    for (const TableColumns &required : requiredSchema()) {
+        const QString table = QString::fromLatin1(required.table);
+        const RecordSet rs
+            = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+        QSet<QString> present;
+        for (int row = 0; row < rs.RecordCount(); ++row)
+            present << rs.valueAt(row, QStringLiteral("name")).toLower();
+        if (present.isEmpty())
+            return QStringLiteral("table ") + table;
+        for (const QString &column : required.columns) {
+            if (!present.contains(column.toLower()))
+                return QStringLiteral("column %1.%2").arg(table, column);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool QuestionDatabase::connect(Database &db)
 {
     db.setDatabaseFile(Folders::databaseFile());
-    return db.Connect();
+    if (!db.Connect())
+        return false;
+    const QString missing = missingFromSchema(db);
+    if (!missing.isEmpty()) {
+        qWarning().noquote() << "Cannot open" << db.DatabaseFile() << ": no" << missing;
+        db.Disconnect();
+        return false;
+    }
+    // A file from before the index finds its chapters through it from now on.
+    if (!db.SQLExecute(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS QuestionsByChapter ON Questions (Chapter)"))) {
+        db.Disconnect();
+        return false;
+    }
+    return true;
 }
 
 bool QuestionDatabase::connectOrAbort(Database &db)

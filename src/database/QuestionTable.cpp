@@ -9,9 +9,7 @@
 namespace {
 
 const QString kTable = QStringLiteral("Questions");
-const QString kSelect = QStringLiteral("SELECT rowid, * FROM Questions");
 const QString kCount = QStringLiteral("SELECT count(*) FROM Questions");
-const QString kInChapter = QStringLiteral(" UPPER(Chapter) = UPPER(?)");
 const QString kStoredOrder = QStringLiteral(" ORDER BY rowid");
 
 // A flag matches its letter in either case, as UPPER(flag) = 'X' would, without a
@@ -35,20 +33,52 @@ QString test(QuestionFilter filter)
     return {};
 }
 
-QString condition(QuestionFilter filter)
+// The spellings of a chapter's name as its questions store them: every distinct Chapter
+// that equals the name without regard to case (Unicode case, through our UPPER). The walk
+// seeks through the index on Chapter from one distinct name to the next, so it costs the
+// number of chapters, not of questions; the index itself is on the plain column.
+QStringList storedSpellings(Database &db, const QString &chapter)
 {
-    return QStringLiteral(" WHERE ") + test(filter);
+    const RecordSet rs = db.query(
+        QStringLiteral("WITH RECURSIVE names(name) AS ("
+                       " SELECT min(Chapter) FROM Questions"
+                       " UNION ALL"
+                       " SELECT (SELECT min(Chapter) FROM Questions WHERE Chapter > name)"
+                       " FROM names WHERE name IS NOT NULL)"
+                       " SELECT name FROM names WHERE UPPER(name) = UPPER(?)"),
+        {chapter.trimmed()});
+    QStringList spellings;
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        spellings << rs.valueAt(row, QStringLiteral("name"));
+    return spellings;
 }
 
-// `head` + the filter's condition + the chapter's, with the chapter as the bound value.
-QString filteredStatement(const QString &head, const QString &where, const QString &chapter,
-                          SqlParams &params)
+// "Chapter IN (?, ...)" over the chapter's stored spellings, which go to `params`: the
+// same rows as UPPER(Chapter) = UPPER(name), found through the index. The statement's
+// text depends on how many spellings there are, never on what they are.
+QString inChapter(Database &db, const QString &chapter, SqlParams &params)
+{
+    QStringList marks;
+    for (const QString &spelling : storedSpellings(db, chapter)) {
+        marks << QStringLiteral("?");
+        params << spelling;
+    }
+    return QStringLiteral(" Chapter IN (%1)").arg(marks.join(u','));
+}
+
+// `where` (a condition, or empty) narrowed to the chapter unless it is "All", as the
+// text after WHERE; empty when nothing narrows the rows.
+QString narrowed(Database &db, const QString &where, const QString &chapter, SqlParams &params)
 {
     if (QuestionDatabase::isAll(chapter))
-        return head + where;
-    params << chapter.trimmed();
-    return head + (where.isEmpty() ? QStringLiteral(" WHERE") : where + QStringLiteral(" AND"))
-        + kInChapter;
+        return where;
+    const QString inIt = inChapter(db, chapter, params);
+    return where.isEmpty() ? inIt : where + QStringLiteral(" AND") + inIt;
+}
+
+QString whereClause(const QString &condition)
+{
+    return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.trimmed();
 }
 
 bool updateAll(Database &db, const QList<QString> &statements, const SqlParams &params = {})
@@ -86,14 +116,15 @@ bool writeFields(RecordSet &rs, const QList<QPair<QString, QString>> &fields)
 RecordSet QuestionTable::chapter(Database &db, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(kSelect, {}, chapter, params) + kStoredOrder;
-    return db.SQLSelect(kTable, sql, params);
+    const QString where = whereClause(narrowed(db, {}, chapter, params));
+    return db.select(kTable, where + kStoredOrder, params);
 }
 
 int QuestionTable::count(Database &db, const QString &chapter)
 {
     SqlParams params;
-    return int(val(db.selectValue(filteredStatement(kCount, {}, chapter, params), params)));
+    const QString where = whereClause(narrowed(db, {}, chapter, params));
+    return int(val(db.selectValue(kCount + where, params)));
 }
 
 QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapter)
@@ -102,12 +133,11 @@ QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapte
     const auto sum = [](QuestionFilter filter) {
         return QStringLiteral(", COALESCE(sum(%1), 0)").arg(test(filter));
     };
-    const QString head = QStringLiteral("SELECT rowid, count(*) AS total")
-        + sum(QuestionFilter::Incorrect) + QStringLiteral(" AS incorrect")
-        + sum(QuestionFilter::Unanswered) + QStringLiteral(" AS unanswered")
-        + sum(QuestionFilter::Answered) + QStringLiteral(" AS answered")
-        + QStringLiteral(" FROM Questions");
-    const RecordSet rs = db.SQLSelect({}, filteredStatement(head, {}, chapter, params), params);
+    const QString head = QStringLiteral("SELECT count(*) AS total") + sum(QuestionFilter::Incorrect)
+        + QStringLiteral(" AS incorrect") + sum(QuestionFilter::Unanswered)
+        + QStringLiteral(" AS unanswered") + sum(QuestionFilter::Answered)
+        + QStringLiteral(" AS answered") + QStringLiteral(" FROM Questions");
+    const RecordSet rs = db.query(head + whereClause(narrowed(db, {}, chapter, params)), params);
     return {int(val(rs.Field(QStringLiteral("total")))),
             int(val(rs.Field(QStringLiteral("incorrect")))),
             int(val(rs.Field(QStringLiteral("unanswered")))),
@@ -117,26 +147,25 @@ QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapte
 RecordSet QuestionTable::filtered(Database &db, QuestionFilter filter, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(kSelect, condition(filter), chapter, params);
-    return db.SQLSelect(kTable, sql + kStoredOrder, params);
+    const QString where = whereClause(narrowed(db, test(filter), chapter, params));
+    return db.select(kTable, where + kStoredOrder, params);
 }
 
 int QuestionTable::countFiltered(Database &db, QuestionFilter filter, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(kCount, condition(filter), chapter, params);
-    return int(val(db.selectValue(sql, params)));
+    const QString where = whereClause(narrowed(db, test(filter), chapter, params));
+    return int(val(db.selectValue(kCount + where, params)));
 }
 
 RecordSet QuestionTable::search(Database &db, const QString &text)
 {
     const QString pattern = u'%' + text + u'%';
-    return db.SQLSelect(kTable,
-                        kSelect
-                            + QStringLiteral(" WHERE Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1"
-                                             " OR C LIKE ?1 OR D LIKE ?1 OR Memo LIKE ?1")
-                            + kStoredOrder,
-                        {pattern});
+    return db.select(kTable,
+                     QStringLiteral("WHERE Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1"
+                                    " OR C LIKE ?1 OR D LIKE ?1 OR Memo LIKE ?1")
+                         + kStoredOrder,
+                     {pattern});
 }
 
 RecordSet QuestionTable::withMarker(Database &db, NoteMarker marker)
@@ -144,16 +173,15 @@ RecordSet QuestionTable::withMarker(Database &db, NoteMarker marker)
     const QString word = marker == NoteMarker::New ? QStringLiteral("%NTQ%")
         : marker == NoteMarker::Updated            ? QStringLiteral("%CodeRQ%")
                                                    : QStringLiteral("%SCQ%");
-    return db.SQLSelect(kTable, kSelect + QStringLiteral(" WHERE Memo LIKE ?") + kStoredOrder,
-                        {word});
+    return db.select(kTable, QStringLiteral("WHERE Memo LIKE ?") + kStoredOrder, {word});
 }
 
 RecordSet QuestionTable::random(Database &db, const QString &chapter, int count)
 {
     SqlParams params;
-    const QString sql = filteredStatement(kSelect, {}, chapter, params);
+    const QString where = whereClause(narrowed(db, {}, chapter, params));
     params << qMax(0, count);
-    return db.SQLSelect(kTable, sql + QStringLiteral(" ORDER BY random() LIMIT ?"), params);
+    return db.select(kTable, where + QStringLiteral(" ORDER BY random() LIMIT ?"), params);
 }
 
 RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &chapters, int count)
@@ -164,24 +192,31 @@ RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &cha
         if (QuestionDatabase::isAll(chapter))
             return random(db, chapter, count);
     }
+    QStringList spellings;
+    for (const QString &chapter : chapters) {
+        for (const QString &spelling : storedSpellings(db, chapter)) {
+            if (!spellings.contains(spelling))
+                spellings << spelling;
+        }
+    }
     QStringList marks;
     SqlParams params;
-    for (const QString &chapter : chapters) {
-        marks << QStringLiteral("UPPER(?)");
-        params << chapter.trimmed();
+    for (const QString &spelling : std::as_const(spellings)) {
+        marks << QStringLiteral("?");
+        params << spelling;
     }
     params << qMax(0, count);
-    const QString sql = kSelect
-        + QStringLiteral(" WHERE UPPER(Chapter) IN (%1)").arg(marks.join(u','))
-        + QStringLiteral(" ORDER BY random() LIMIT ?");
-    return db.SQLSelect(kTable, sql, params);
+    return db.select(
+        kTable,
+        QStringLiteral("WHERE Chapter IN (%1) ORDER BY random() LIMIT ?").arg(marks.join(u',')),
+        params);
 }
 
 RecordSet QuestionTable::shuffled(Database &db, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(kSelect, {}, chapter, params);
-    return db.SQLSelect(kTable, sql + QStringLiteral(" ORDER BY random()"), params);
+    const QString where = whereClause(narrowed(db, {}, chapter, params));
+    return db.select(kTable, where + QStringLiteral(" ORDER BY random()"), params);
 }
 
 bool QuestionTable::writeAnswer(RecordSet &rs, const QString &letter)
@@ -239,11 +274,11 @@ qint64 QuestionTable::nextCall(Database &db)
 
 qint64 QuestionTable::nextQNUM(Database &db, const QString &chapter)
 {
-    return val(db.selectValue(QStringLiteral("SELECT COALESCE(MAX(CAST(QNUM AS INTEGER)), 0) "
-                                             "FROM Questions WHERE")
-                                  + kInChapter,
-                              {chapter.trimmed()}))
-        + 1;
+    SqlParams params;
+    const QString sql = QStringLiteral("SELECT COALESCE(MAX(CAST(QNUM AS INTEGER)), 0) "
+                                       "FROM Questions WHERE")
+        + inChapter(db, chapter, params);
+    return val(db.selectValue(sql, params)) + 1;
 }
 
 qint64 QuestionTable::insert(Database &db, const QuestionFields &f)
@@ -305,18 +340,16 @@ bool QuestionTable::clearQuestionMemoryAndHighScores(Database &db)
 bool QuestionTable::clearIncorrectMemory(Database &db, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(QStringLiteral("UPDATE Questions SET X = '', "
-                                                         "Remember = 'R'"),
-                                          {}, chapter, params);
-    return db.SQLExecute(sql, params);
+    const QString where = whereClause(narrowed(db, {}, chapter, params));
+    return db.SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'") + where,
+                         params);
 }
 
 bool QuestionTable::clearElephantMemory(Database &db, const QString &chapter)
 {
     SqlParams params;
-    const QString sql = filteredStatement(QStringLiteral("UPDATE Questions SET Elephant = ''"), {},
-                                          chapter, params);
-    return db.SQLExecute(sql, params);
+    const QString where = whereClause(narrowed(db, {}, chapter, params));
+    return db.SQLExecute(QStringLiteral("UPDATE Questions SET Elephant = ''") + where, params);
 }
 
 bool QuestionTable::clearMarkers(Database &db)
@@ -326,8 +359,9 @@ bool QuestionTable::clearMarkers(Database &db)
 
 bool QuestionTable::renameChapter(Database &db, const QString &from, const QString &to)
 {
-    return db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE") + kInChapter,
-                         {to.trimmed(), from.trimmed()});
+    SqlParams params{to.trimmed()};
+    const QString where = inChapter(db, from, params);
+    return db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE") + where, params);
 }
 
 bool QuestionTable::copyChapter(Database &db, const QString &from, const QString &to)
@@ -337,17 +371,23 @@ bool QuestionTable::copyChapter(Database &db, const QString &from, const QString
     Transaction tx(db);
     const qint64 firstCall = nextCall(db);
     const qint64 firstQNUM = nextQNUM(db, to);
-    const QString sql = QStringLiteral(
-        "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Memo, Remember, "
-        "Teach, FF, Chapter) "
-        "SELECT Question, Answer, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), A, B, C, D, "
-        "Memo, Remember, Teach, FF, ?3 FROM (SELECT *, row_number() OVER (ORDER BY rowid) - 1 "
-        "AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?4)) ORDER BY n");
-    return db.SQLExecute(sql, {firstCall, firstQNUM, to.trimmed(), from.trimmed()}) && tx.commit();
+    // The spellings' plain placeholders follow ?3 in the text, so they number from ?4.
+    SqlParams params{firstCall, firstQNUM, to.trimmed()};
+    const QString sql
+        = QStringLiteral(
+              "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Memo, Remember, "
+              "Teach, FF, Chapter) "
+              "SELECT Question, Answer, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), A, B, C, D, "
+              "Memo, Remember, Teach, FF, ?3 FROM (SELECT *, row_number() OVER (ORDER BY rowid) - "
+              "1 "
+              "AS n FROM Questions WHERE%1) ORDER BY n")
+              .arg(inChapter(db, from, params));
+    return db.SQLExecute(sql, params) && tx.commit();
 }
 
 bool QuestionTable::deleteChapter(Database &db, const QString &chapter)
 {
-    return db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE") + kInChapter,
-                         {chapter.trimmed()});
+    SqlParams params;
+    const QString where = inChapter(db, chapter, params);
+    return db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE") + where, params);
 }

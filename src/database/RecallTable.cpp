@@ -12,8 +12,7 @@ const QString kSettingsRow = QStringLiteral("(SELECT MIN(rowid) FROM Recall)");
 
 RecordSet RecallTable::settingsRow(Database &db)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Recall ORDER BY rowid LIMIT 1"));
+    return db.select(kTable, QStringLiteral("ORDER BY rowid LIMIT 1"));
 }
 
 bool RecallTable::setWindowMode(Database &db, const QString &mode)
@@ -30,17 +29,17 @@ bool RecallTable::setUserName(Database &db, const QString &name)
 
 RecordSet RecallTable::entries(Database &db)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Recall WHERE rowid > ") + kSettingsRow
-                            + QStringLiteral(" ORDER BY rowid"));
+    return db.select(kTable,
+                     QStringLiteral("WHERE rowid > ") + kSettingsRow
+                         + QStringLiteral(" ORDER BY rowid"));
 }
 
 RecordSet RecallTable::findEntry(Database &db, const QString &title)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Recall WHERE rowid > ") + kSettingsRow
-                            + QStringLiteral(" AND UPPER(Chapter) = UPPER(?) ORDER BY rowid"),
-                        {title.trimmed()});
+    return db.select(kTable,
+                     QStringLiteral("WHERE rowid > ") + kSettingsRow
+                         + QStringLiteral(" AND UPPER(Chapter) = UPPER(?) ORDER BY rowid"),
+                     {title.trimmed()});
 }
 
 qint64 RecallTable::addEntry(Database &db, const QString &title, const QString &text)

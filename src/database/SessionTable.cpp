@@ -45,10 +45,8 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
 
 QList<SessionEntry> SessionTable::list(Database &db)
 {
-    const RecordSet rs = db.SQLSelect(
-        kTable,
-        QStringLiteral("SELECT rowid, Bookmark, Time, Date, Chapter, Score FROM Clone "
-                       "ORDER BY rowid"));
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid"));
     QList<SessionEntry> entries;
     QString previous;
     for (int row = 0; row < rs.RecordCount(); ++row) {
@@ -66,10 +64,10 @@ QList<SessionEntry> SessionTable::list(Database &db)
 
 RecordSet SessionTable::load(Database &db, const QString &bookmark)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Clone WHERE UPPER(Bookmark) = "
-                                       "UPPER(?) ORDER BY rowid"),
-                        {bookmark.trimmed()});
+    return db.select(kTable,
+                     QStringLiteral("WHERE UPPER(Bookmark) = "
+                                    "UPPER(?) ORDER BY rowid"),
+                     {bookmark.trimmed()});
 }
 
 bool SessionTable::remove(Database &db, const QString &bookmark)

@@ -16,8 +16,7 @@ bool write(Database &db, const QString &assignments, const SqlParams &values)
 
 RecordSet SettingsTable::row(Database &db)
 {
-    return db.SQLSelect(QStringLiteral("Settings1"),
-                        QStringLiteral("SELECT rowid, * FROM Settings1 ORDER BY rowid LIMIT 1"));
+    return db.select(QStringLiteral("Settings1"), QStringLiteral("ORDER BY rowid LIMIT 1"));
 }
 
 bool SettingsTable::saveLastSession(Database &db, const LastSession &s)

@@ -10,9 +10,7 @@ const QString kTable = QStringLiteral("Terms");
 
 RecordSet TermsTable::list(Database &db)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
-                                       "ORDER BY rowid"));
+    return db.select(kTable, QStringLiteral("ORDER BY rowid"));
 }
 
 int TermsTable::count(Database &db)
@@ -22,22 +20,24 @@ int TermsTable::count(Database &db)
 
 RecordSet TermsTable::find(Database &db, const QString &term)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Terms WHERE UPPER(terms) = UPPER(?) "
-                                       "ORDER BY rowid"),
-                        {term.trimmed()});
+    return db.select(kTable,
+                     QStringLiteral("WHERE UPPER(terms) = UPPER(?) "
+                                    "ORDER BY rowid"),
+                     {term.trimmed()});
 }
 
 RecordSet TermsTable::search(Database &db, const QString &pattern)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Terms WHERE UPPER(terms) LIKE "
-                                       "UPPER(?) ORDER BY rowid"),
-                        {pattern});
+    return db.select(kTable,
+                     QStringLiteral("WHERE UPPER(terms) LIKE "
+                                    "UPPER(?) ORDER BY rowid"),
+                     {pattern});
 }
 
 qint64 TermsTable::add(Database &db, const QString &term, const QString &definition)
 {
+    if (term.trimmed().isEmpty())
+        return -1;
     DatabaseRecord record;
     record.Column(QStringLiteral("Terms"), term.trimmed());
     record.Column(QStringLiteral("Def"), definition.trimmed());
@@ -46,6 +46,8 @@ qint64 TermsTable::add(Database &db, const QString &term, const QString &definit
 
 bool TermsTable::update(Database &db, qint64 rowid, const QString &term, const QString &definition)
 {
+    if (term.trimmed().isEmpty())
+        return false;
     return db.SQLExecute(QStringLiteral("UPDATE Terms SET terms = ?, def = ? WHERE rowid = ?"),
                          {term.trimmed(), definition.trimmed(), rowid})
         && db.changes() == 1;
@@ -59,15 +61,13 @@ bool TermsTable::remove(Database &db, qint64 rowid)
 
 RecordSet TermsTable::glossary(Database &db)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, ID, terms, def, chapter FROM Terms "
-                                       "ORDER BY UPPER(terms), rowid"));
+    return db.select(kTable, QStringLiteral("ORDER BY UPPER(terms), rowid"));
 }
 
 RecordSet TermsTable::random(Database &db, int count)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Terms ORDER BY random() "
-                                       "LIMIT ?"),
-                        {qMax(0, count)});
+    return db.select(kTable,
+                     QStringLiteral("ORDER BY random() "
+                                    "LIMIT ?"),
+                     {qMax(0, count)});
 }

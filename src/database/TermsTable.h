@@ -16,6 +16,7 @@ public:
     static RecordSet find(Database &db, const QString &term);
     // The typed text is the whole pattern: "%" and "_" are its only wildcards.
     static RecordSet search(Database &db, const QString &pattern);
+    // A term that is empty or blank is refused: add gives -1, update false.
     static qint64 add(Database &db, const QString &term, const QString &definition);
     static bool update(Database &db, qint64 rowid, const QString &term, const QString &definition);
     static bool remove(Database &db, qint64 rowid);

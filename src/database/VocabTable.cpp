@@ -9,17 +9,15 @@ const QString kTable = QStringLiteral("Vocab");
 
 RecordSet VocabTable::list(Database &db)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, ID, Terms, Def, Extra FROM Vocab "
-                                       "ORDER BY rowid"));
+    return db.select(kTable, QStringLiteral("ORDER BY rowid"));
 }
 
 RecordSet VocabTable::find(Database &db, const QString &word)
 {
-    return db.SQLSelect(kTable,
-                        QStringLiteral("SELECT rowid, * FROM Vocab WHERE UPPER(Terms) = UPPER(?) "
-                                       "ORDER BY rowid"),
-                        {word.trimmed()});
+    return db.select(kTable,
+                     QStringLiteral("WHERE UPPER(Terms) = UPPER(?) "
+                                    "ORDER BY rowid"),
+                     {word.trimmed()});
 }
 
 qint64 VocabTable::add(Database &db, const QString &word, const QString &definition)

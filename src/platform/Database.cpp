@@ -6,8 +6,42 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <sqlite3.h>
+
+namespace {
+
+void refuse(const QString &file, const QString &reason)
+{
+    qWarning().noquote() << "Cannot open" << file << ":" << reason;
+}
+
+QString errorOf(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Whether the file and its folder take writes. SQLite opens a read-only file read-only,
+// and makes its journal beside the file at the first change: a folder where no file can
+// be made would refuse every change, so a file is made there and removed again at once.
+bool takesWrites(const QString &file, sqlite3 *db, QString &reason)
+{
+    if (sqlite3_db_readonly(db, "main") != 0) {
+        reason = QStringLiteral("the file is read-only");
+        return false;
+    }
+    const QFileInfo info(file);
+    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                         + QStringLiteral("-XXXXXX"));
+    if (!probe.open()) {
+        reason = QStringLiteral("no file can be made in its folder (%1)").arg(probe.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Database::Database() = default;
 Database::~Database() = default;
@@ -19,70 +53,83 @@ void Database::setDatabaseFile(const QString &path)
 
 bool Database::Connect()
 {
-    m_conn.reset();
-    m_transactionDepth = 0;
-    if (m_file.isEmpty() || !QFileInfo(m_file).isFile())
+    Disconnect();
+    if (m_file.isEmpty() || !QFileInfo(m_file).isFile()) {
+        refuse(m_file, QStringLiteral("no such file"));
         return false;
+    }
 
     sqlite3 *raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
                                    SQLITE_OPEN_READWRITE, nullptr);
     auto conn = std::make_shared<SqliteConnection>(raw);
-    if (rc != SQLITE_OK || sqlite3_db_readonly(raw, "main") != 0) {
-        qWarning().noquote() << "Cannot open" << m_file << ":" << sqlite3_errmsg(raw);
+    if (rc != SQLITE_OK) {
+        refuse(m_file, errorOf(raw));
         return false;
     }
     sqlite3_busy_timeout(raw, 2000);
     registerUnicodeUpper(raw);
-    // A page cache that holds a large bank whole: counting it again reads no file.
-    if (!conn->execute(QStringLiteral("PRAGMA synchronous = FULL"), {})
-        || !conn->execute(QStringLiteral("PRAGMA cache_size = -32768"), {}))
-        return false;
-
-    // Reading the schema fails on a file that is not a database; an empty file or some
-    // other database has no question bank and is refused as well.
-    sqlite3_stmt *stmt
-        = conn->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                                       "AND name IN ('Questions', 'Settings1')"),
-                        {});
-    if (!stmt)
-        return false;
-    const bool ours = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 2;
-    sqlite3_finalize(stmt);
-    if (!ours) {
-        qWarning().noquote() << m_file << "is not a question database";
+    // Reading the schema fails on a file that is not a database.
+    if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+        != SQLITE_OK) {
+        refuse(m_file, errorOf(raw));
         return false;
     }
+    QString reason;
+    if (!takesWrites(m_file, raw, reason)) {
+        refuse(m_file, reason);
+        return false;
+    }
+    if (!conn->execute(QStringLiteral("PRAGMA synchronous = FULL"))
+        || !conn->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB)))
+        return false;
     m_conn = std::move(conn);
     return true;
 }
 
-RecordSet Database::SQLSelect(const QString &table, const QString &sql, const SqlParams &params)
+void Database::Disconnect()
+{
+    m_conn.reset();
+}
+
+RecordSet Database::select(const QString &table, const QString &tail, const SqlParams &params)
+{
+    const QString sql = QStringLiteral("SELECT rowid, * FROM ") + SqliteConnection::quoted(table)
+        + (tail.isEmpty() ? QString() : u' ' + tail);
+    return read(table, sql, params);
+}
+
+RecordSet Database::query(const QString &sql, const SqlParams &params)
+{
+    return read({}, sql, params);
+}
+
+RecordSet Database::read(const QString &table, const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
         return {};
-    sqlite3_stmt *stmt = m_conn->prepare(sql, params);
+    Statement stmt = m_conn->prepare(sql, params);
     if (!stmt)
         return {};
-    return RecordSet::read(m_conn, table, stmt);
+    return RecordSet::read(m_conn, table, std::move(stmt));
 }
 
 QString Database::selectValue(const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
         return {};
-    sqlite3_stmt *stmt = m_conn->prepare(sql, params);
+    const Statement stmt = m_conn->prepare(sql, params);
     if (!stmt)
         return {};
     QString value;
-    const int rc = sqlite3_step(stmt);
+    const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_ROW) {
-        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
-                                  sqlite3_column_bytes(stmt, 0));
+        value
+            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
+                                sqlite3_column_bytes(stmt.get(), 0));
     } else if (rc != SQLITE_DONE) {
         m_conn->logError(sql);
     }
-    sqlite3_finalize(stmt);
     return value;
 }
 
@@ -118,12 +165,12 @@ qint64 Database::InsertRecord(const QString &table, const DatabaseRecord &record
 
 bool Database::Commit()
 {
-    if (!m_conn || m_transactionDepth > 0 || sqlite3_get_autocommit(m_conn->handle()))
+    if (!m_conn || m_conn->transactionDepth > 0 || sqlite3_get_autocommit(m_conn->handle()))
         return true;
-    return m_conn->execute(QStringLiteral("COMMIT"), {});
+    return m_conn->execute(QStringLiteral("COMMIT"));
 }
 
 QString Database::lastErrorMessage() const
 {
-    return m_conn ? QString::fromUtf8(sqlite3_errmsg(m_conn->handle())) : QString();
+    return m_conn ? errorOf(m_conn->handle()) : QString();
 }

@@ -12,11 +12,13 @@ class DatabaseRecord;
 class SqliteConnection;
 
 // Values bound to the '?' placeholders of a statement, in order. A null QVariant binds
-// NULL, whole numbers bind as integers, everything else binds as text.
+// NULL, whole numbers bind as integers, real numbers as reals, text as text; a value of
+// any other type refuses the statement.
 using SqlParams = QList<QVariant>;
 
 // One connection to a database file. Statements are fixed text with bound values;
-// nothing the user types ever becomes part of SQL text.
+// nothing the user types ever becomes part of SQL text. A statement text holds exactly
+// one statement.
 class Database
 {
 public:
@@ -29,14 +31,20 @@ public:
     QString DatabaseFile() const { return m_file; }
 
     // Opens the existing file read-write; never creates it. Fails on a missing file, a
-    // read-only file and a file that is not one of our databases.
+    // file that is not a database, and a database that cannot be written (a read-only
+    // file, or a folder where the journal cannot be made). The reason is logged.
     bool Connect();
+    void Disconnect();
     bool isConnected() const { return m_conn != nullptr; }
 
-    // Runs a select and reads its whole result. The statement must select `rowid` as
-    // its first column; `table` is the table those rowids belong to (empty for results
-    // that cannot be edited). A failed statement gives an empty record set.
-    RecordSet SQLSelect(const QString &table, const QString &sql, const SqlParams &params = {});
+    // Whole rows of `table`, which can be edited and deleted through the record set:
+    // SELECT rowid, * FROM <table> <tail>. `table` is a constant of the program; `tail`
+    // holds the WHERE, ORDER BY and LIMIT clauses. A failed statement gives an empty
+    // record set.
+    RecordSet select(const QString &table, const QString &tail = {}, const SqlParams &params = {});
+    // Any other select (counts, sums, chosen columns): every column is a field and the
+    // rows cannot be written back.
+    RecordSet query(const QString &sql, const SqlParams &params = {});
 
     // First column of the first row, or empty text.
     QString selectValue(const QString &sql, const SqlParams &params = {});
@@ -56,9 +64,14 @@ public:
 
     QString lastErrorMessage() const;
 
+    // The page cache of one connection, in KiB. Every window holds a connection of its
+    // own, so this times the windows open together is what SQLite may keep in memory.
+    static constexpr int kPageCacheKiB = 8 * 1024;
+
 private:
     friend class Transaction;
+    RecordSet read(const QString &table, const QString &sql, const SqlParams &params);
+
     std::shared_ptr<SqliteConnection> m_conn;
     QString m_file;
-    int m_transactionDepth = 0;
 };

@@ -9,15 +9,17 @@
 RecordSet::RecordSet() : d(std::make_shared<State>()) {}
 
 RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString &table,
-                          sqlite3_stmt *stmt)
+                          Statement statement)
 {
+    sqlite3_stmt *stmt = statement.get();
     RecordSet rs;
     State &s = *rs.d;
     s.conn = std::move(conn);
     s.table = table;
-    const int columnCount = sqlite3_column_count(stmt) - 1; // column 0 is the rowid
+    const int first = table.isEmpty() ? 0 : 1; // a table's rows carry their rowid first
+    const int columnCount = sqlite3_column_count(stmt) - first;
     for (int c = 0; c < columnCount; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c + 1));
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c + first));
         s.columns << name;
         if (!s.index.contains(name.toLower()))
             s.index.insert(name.toLower(), c); // a repeated name reads its first column
@@ -26,11 +28,11 @@ RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString 
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Row row;
-        row.rowid = sqlite3_column_int64(stmt, 0);
+        row.rowid = first ? sqlite3_column_int64(stmt, 0) : -1;
         row.firstCell = quint32(s.cells.size());
         for (int c = 0; c < columnCount; ++c) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c + 1));
-            const int size = sqlite3_column_bytes(stmt, c + 1);
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c + first));
+            const int size = sqlite3_column_bytes(stmt, c + first);
             s.cells.push_back({quint32(s.text.size()), quint32(size)});
             if (size > 0)
                 s.text.append(text, size);
@@ -43,7 +45,6 @@ RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString 
         s.cells.clear();
         s.text.clear();
     }
-    sqlite3_finalize(stmt);
     return rs;
 }
 

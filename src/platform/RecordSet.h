@@ -8,8 +8,7 @@
 #include <memory>
 #include <vector>
 
-class SqliteConnection;
-struct sqlite3_stmt;
+#include "SqliteConnection.h"
 
 // The rows of one select, read whole into memory, with a cursor. A RecordSet is a handle:
 // copies share the rows and the cursor. Field names match without regard to case; NULL
@@ -20,10 +19,11 @@ class RecordSet
 public:
     RecordSet(); // an empty result
 
-    // Reads every row of a prepared statement whose first column is the rowid, then
-    // finalizes it.
+    // Reads every row of a prepared statement, then finalizes it. With a table, the
+    // statement's first column is the rowid of that table's rows; without one, every
+    // column is a field and the rows cannot be written back.
     static RecordSet read(std::shared_ptr<SqliteConnection> conn, const QString &table,
-                          sqlite3_stmt *stmt);
+                          Statement stmt);
 
     int RecordCount() const;
     bool isEOF() const; // no current row after the last move forward (or no rows at all)

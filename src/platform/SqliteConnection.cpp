@@ -2,7 +2,15 @@
 
 #include <QDebug>
 
+#include <cstring>
+#include <limits>
+
 #include <sqlite3.h>
+
+void StatementFinalizer::operator()(sqlite3_stmt *stmt) const
+{
+    sqlite3_finalize(stmt);
+}
 
 SqliteConnection::~SqliteConnection()
 {
@@ -19,43 +27,92 @@ QString SqliteConnection::quoted(const QString &identifier)
     return u'"' + QString(identifier).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
-sqlite3_stmt *SqliteConnection::prepare(const QString &sql, const QList<QVariant> &params)
+namespace {
+
+// What may follow the one statement: blanks, semicolons and comments.
+bool onlyFiller(const char *tail)
 {
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
-        logError(sql);
-        sqlite3_finalize(stmt);
-        return nullptr;
+    while (*tail) {
+        if (*tail == ';' || QChar::isSpace(uchar(*tail))) {
+            ++tail;
+        } else if (tail[0] == '-' && tail[1] == '-') {
+            while (*tail && *tail != '\n')
+                ++tail;
+        } else if (tail[0] == '/' && tail[1] == '*') {
+            const char *end = std::strstr(tail + 2, "*/");
+            if (!end)
+                return true;
+            tail = end + 2;
+        } else {
+            return false;
+        }
     }
-    if (sqlite3_bind_parameter_count(stmt) != params.size()) {
+    return true;
+}
+
+// The storage rules: NULL, whole numbers, real numbers and text. Anything else (a bool,
+// a date, a list ...) has no agreed stored form and is refused.
+int bind(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return sqlite3_bind_null(stmt, index);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return SQLITE_RANGE;
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::QString: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    default:
+        return SQLITE_MISMATCH;
+    }
+}
+
+} // namespace
+
+Statement SqliteConnection::prepare(const QString &sql, const QList<QVariant> &params)
+{
+    sqlite3_stmt *raw = nullptr;
+    const char *tail = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()) + 1, &raw, &tail);
+    Statement stmt(raw);
+    if (rc != SQLITE_OK) {
+        logError(sql);
+        return {};
+    }
+    if (!stmt || !onlyFiller(tail)) {
+        qWarning().noquote() << "SQL error: not exactly one statement in" << sql.simplified();
+        return {};
+    }
+    if (sqlite3_bind_parameter_count(raw) != params.size()) {
         qWarning().noquote() << "SQL error: wrong number of values for" << sql.simplified();
-        sqlite3_finalize(stmt);
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < params.size(); ++i) {
-        const QVariant &v = params.at(i);
-        int rc;
-        switch (v.metaType().id()) {
-        case QMetaType::UnknownType:
-            rc = sqlite3_bind_null(stmt, i + 1);
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-            break;
-        default:
-            const QByteArray utf8 = v.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()),
-                                   SQLITE_TRANSIENT);
+        const int bound = bind(raw, i + 1, params.at(i));
+        if (bound == SQLITE_MISMATCH || bound == SQLITE_RANGE) {
+            qWarning().noquote() << "SQL error: value" << i + 1 << "of type"
+                                 << params.at(i).typeName() << "cannot be stored, in"
+                                 << sql.simplified();
+            return {};
         }
-        if (rc != SQLITE_OK) {
+        if (bound != SQLITE_OK) {
             logError(sql);
-            sqlite3_finalize(stmt);
-            return nullptr;
+            return {};
         }
     }
     return stmt;
@@ -63,13 +120,12 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql, const QList<QVariant
 
 bool SqliteConnection::execute(const QString &sql, const QList<QVariant> &params)
 {
-    sqlite3_stmt *stmt = prepare(sql, params);
+    const Statement stmt = prepare(sql, params);
     if (!stmt)
         return false;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE)
         logError(sql);
-    sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
 }

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The raw SQLite handle shared by a Database and the record sets it produced, so that a
-// record set stays usable (and safe) even after its window replaced the connection.
+// A prepared statement; finalized when its owner goes.
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt *stmt) const;
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The raw SQLite handle shared by a Database, the record sets it produced and its open
+// transactions, so that each stays usable (and safe) even after its window replaced the
+// connection.
 class SqliteConnection
 {
 public:
@@ -18,11 +29,16 @@ public:
 
     sqlite3 *handle() const { return m_db; }
 
-    // Prepares `sql` and binds `params`; null on failure (the error is logged).
-    sqlite3_stmt *prepare(const QString &sql, const QList<QVariant> &params);
+    // Prepares one statement and binds `params`; null on failure (the error is logged).
+    // Text holding more than one statement, a value count that does not match the
+    // placeholders and a value of a type with no storage rule are refused.
+    Statement prepare(const QString &sql, const QList<QVariant> &params);
     // Runs a statement that returns no rows.
-    bool execute(const QString &sql, const QList<QVariant> &params);
+    bool execute(const QString &sql, const QList<QVariant> &params = {});
     void logError(const QString &sql) const;
+
+    // Savepoints open on this connection.
+    int transactionDepth = 0;
 
     // A table or column name of the program, quoted for SQL text.
     static QString quoted(const QString &identifier);

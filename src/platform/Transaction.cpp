@@ -5,11 +5,11 @@
 
 // Savepoints rather than BEGIN, so that an operation built from other transactional
 // operations nests inside one whole.
-Transaction::Transaction(Database &db) : m_db(db)
+Transaction::Transaction(Database &db)
 {
-    if (m_db.m_conn && m_db.m_conn->execute(QStringLiteral("SAVEPOINT tx"), {})) {
-        m_open = true;
-        ++m_db.m_transactionDepth;
+    if (db.m_conn && db.m_conn->execute(QStringLiteral("SAVEPOINT tx"))) {
+        m_conn = db.m_conn;
+        ++m_conn->transactionDepth;
     }
 }
 
@@ -20,23 +20,27 @@ Transaction::~Transaction()
 
 bool Transaction::commit()
 {
-    if (!m_open)
+    if (!m_conn)
         return false;
-    m_open = false;
-    --m_db.m_transactionDepth;
-    if (m_db.m_conn->execute(QStringLiteral("RELEASE tx"), {}))
+    if (m_conn->execute(QStringLiteral("RELEASE tx"))) {
+        end();
         return true;
-    m_db.m_conn->execute(QStringLiteral("ROLLBACK TO tx"), {});
-    m_db.m_conn->execute(QStringLiteral("RELEASE tx"), {});
+    }
+    rollback();
     return false;
 }
 
 void Transaction::rollback()
 {
-    if (!m_open)
+    if (!m_conn)
         return;
-    m_open = false;
-    --m_db.m_transactionDepth;
-    m_db.m_conn->execute(QStringLiteral("ROLLBACK TO tx"), {});
-    m_db.m_conn->execute(QStringLiteral("RELEASE tx"), {});
+    m_conn->execute(QStringLiteral("ROLLBACK TO tx"));
+    m_conn->execute(QStringLiteral("RELEASE tx"));
+    end();
+}
+
+void Transaction::end()
+{
+    --m_conn->transactionDepth;
+    m_conn.reset();
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 class Database;
+class SqliteConnection;
 
 // Makes the statements run during its lifetime happen whole or not at all: commit()
 // keeps them, and going out of scope without commit() rolls them back. Transactions
 // nest. Never keep one open across a return to the event loop (no message box inside).
+// A transaction belongs to the connection it began on: if the database reconnects
+// meanwhile, it ends there and never touches the new connection.
 class Transaction
 {
 public:
@@ -17,6 +22,7 @@ public:
     void rollback();
 
 private:
-    Database &m_db;
-    bool m_open = false;
+    void end();
+
+    std::shared_ptr<SqliteConnection> m_conn;
 };

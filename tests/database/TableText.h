@@ -12,9 +12,7 @@
 // whether an operation changed anything at all.
 inline QStringList tableText(Database &db, const char *table)
 {
-    const RecordSet rs = db.SQLSelect(
-        QString(),
-        QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+    const RecordSet rs = db.select(QString::fromLatin1(table), QStringLiteral("ORDER BY rowid"));
     QStringList rows;
     for (int row = 0; row < rs.RecordCount(); ++row) {
         QStringList cells{QString::number(rs.rowidAt(row))};

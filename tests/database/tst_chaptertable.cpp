@@ -49,23 +49,21 @@ const QString kDoctors = QStringLiteral("Doctor's Orders");
 Q_DECLARE_METATYPE(ChapterTable::Change)
 
 // Chapters with their questions and history, the settings row and the Recall table.
-class ChapterTableTest : public QObject
+class ChapterTableTest : public DatabaseTestCase
 {
     Q_OBJECT
 
 public:
-    enum class Operation { Rename, Remove, Copy, ClearAll, ClearChapter };
+    ChapterTableTest() : DatabaseTestCase(kBank) {}
+    enum class Operation { Rename, Merge, Remove, Copy, ClearAll, ClearChapter };
     Q_ENUM(Operation)
 
 private Q_SLOTS:
     void init()
     {
-        Fixture::installFromSql(QString::fromUtf8(kBank));
-        m_db = std::make_unique<Database>();
-        QVERIFY(QuestionDatabase::connect(*m_db));
+        DatabaseTestCase::init();
         m_before = snapshot();
     }
-    void cleanup() { m_db.reset(); }
 
     void selectsKeepStoredOrder()
     {
@@ -168,8 +166,6 @@ private Q_SLOTS:
                                 << Ids{1, 2, 3, 5} << Ids{1, 3, 4};
         QTest::newRow("no questions") << QStringLiteral("Burns") << Ids{1, 2, 3, 4, 5, 6, 7}
                                       << Ids{1, 2, 3, 4, 5} << Ids{1, 2, 3};
-        QTest::newRow("or-true") << QStringLiteral("x' OR '1'='1") << Ids{1, 2, 3, 4, 5, 6, 7}
-                                 << Ids{1, 2, 3, 4, 5} << Ids{1, 2, 3, 4};
     }
     void removeDeletesHistoryQuestionsAndRow()
     {
@@ -177,7 +173,7 @@ private Q_SLOTS:
         QFETCH(Ids, questions);
         QFETCH(Ids, history);
         QFETCH(Ids, chapters);
-        QVERIFY(ChapterTable::remove(*m_db, chapter));
+        QCOMPARE(ChapterTable::remove(*m_db, chapter), Change::Done);
         QCOMPARE(QuestionTable::chapter(*m_db, QStringLiteral("All")).rowids(), questions);
         QCOMPARE(HistoryTable::all(*m_db).rowids(), history);
         QCOMPARE(ChapterTable::list(*m_db).rowids(), chapters);
@@ -239,6 +235,46 @@ private Q_SLOTS:
         QCOMPARE(snapshot(), m_before);
     }
 
+    void chapterThatIsNotThereIsNotFound_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("from");
+        for (const auto &[name, from] :
+             {std::pair{"no such chapter", QStringLiteral("Nowhere")},
+              std::pair{"blank", QStringLiteral("  ")}, std::pair{"empty", QString()},
+              std::pair{"or-true", QStringLiteral("x' OR '1'='1")}}) {
+            QTest::addRow("rename, %s", name) << Operation::Rename << from;
+            QTest::addRow("merge, %s", name) << Operation::Merge << from;
+            QTest::addRow("copy, %s", name) << Operation::Copy << from;
+            QTest::addRow("remove, %s", name) << Operation::Remove << from;
+        }
+    }
+    void chapterThatIsNotThereIsNotFound()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, from);
+        const QString other = QStringLiteral("Airway");
+        Change change = Change::Done;
+        switch (operation) {
+        case Operation::Rename:
+            change = ChapterTable::rename(*m_db, from, QStringLiteral("Fresh"));
+            break;
+        case Operation::Merge:
+            change = ChapterTable::merge(*m_db, from, other);
+            break;
+        case Operation::Copy:
+            change = ChapterTable::copy(*m_db, from, other);
+            break;
+        case Operation::Remove:
+            change = ChapterTable::remove(*m_db, from);
+            break;
+        default:
+            QFAIL("not a chapter operation");
+        }
+        QCOMPARE(change, Change::NotFound);
+        QCOMPARE(snapshot(), m_before);
+    }
+
     void mergeMovesOnlyQuestions()
     {
         QCOMPARE(
@@ -289,7 +325,7 @@ private Q_SLOTS:
             ok = ChapterTable::rename(*m_db, kDoctors, QStringLiteral("Orders")) == Change::Done;
             break;
         case Operation::Remove:
-            ok = ChapterTable::remove(*m_db, kDoctors);
+            ok = ChapterTable::remove(*m_db, kDoctors) == Change::Done;
             break;
         case Operation::Copy:
             ok = ChapterTable::copy(*m_db, kDoctors, QStringLiteral("Airway")) == Change::Done;
@@ -538,7 +574,6 @@ private:
         return tables;
     }
 
-    std::unique_ptr<Database> m_db;
     QHash<QString, QStringList> m_before;
 };
 

@@ -111,6 +111,58 @@ private Q_SLOTS:
             QCOMPARE(contents(Folders::databaseFile()), file);
     }
 
+    void missingTableOrColumnIsRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        for (const char *table : {"Questions", "Mark", "Settings1", "Recall", "Chapters",
+                                  "Remember", "Clone", "Terms", "Vocab"})
+            QTest::addRow("no table %s", table) << QStringLiteral("DROP TABLE %1").arg(table);
+        QTest::newRow("no column Chapters.Minutes")
+            << QStringLiteral("ALTER TABLE Chapters DROP COLUMN Minutes");
+        QTest::newRow("no column Questions.Elephant")
+            << QStringLiteral("ALTER TABLE Questions DROP COLUMN Elephant");
+    }
+    void missingTableOrColumnIsRefused()
+    {
+        QFETCH(QString, damage);
+        Fixture::installShipped();
+        Fixture::exec(Folders::databaseFile(), damage);
+        expectAbort(QStringLiteral("Cannot open .*: no (table|column) "));
+    }
+
+    void readOnlyPlaceIsRefused_data()
+    {
+        QTest::addColumn<bool>("folder"); // else the file
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("read-only file") << false;
+    }
+    void readOnlyPlaceIsRefused()
+    {
+        QFETCH(bool, folder);
+        Fixture::installShipped();
+        const QString path = folder ? Folders::dataFolder() : Folders::databaseFile();
+        const QFile::Permissions writable = QFile::permissions(path);
+        Fixture::withoutRootPrivileges([&] {
+            QVERIFY(
+                QFile::setPermissions(path, writable & ~(QFile::WriteOwner | QFile::WriteUser)));
+            expectAbort(folder ? QStringLiteral("Cannot open .*: no file can be made in its folder "
+                                                "\\(.*denied.*\\)")
+                               : QStringLiteral("Cannot open .*: the file is read-only"));
+        });
+        QVERIFY(QFile::setPermissions(path, writable));
+    }
+
+    void fileWithoutTheChapterIndexGetsIt()
+    {
+        Fixture::installShipped();
+        const QString indexed = QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Questions'");
+        Fixture::exec(Folders::databaseFile(), QStringLiteral("DROP INDEX QuestionsByChapter"));
+        Database db;
+        QVERIFY(QuestionDatabase::connect(db));
+        QCOMPARE(db.selectValue(indexed), QStringLiteral("1"));
+    }
+
     void connectOrAbortConnectsQuietly()
     {
         Fixture::installFromSql(QStringLiteral("INSERT INTO Settings1 (First) VALUES ('Ann');"));
@@ -140,6 +192,26 @@ private Q_SLOTS:
         QFETCH(QString, chapter);
         QFETCH(bool, all);
         QCOMPARE(QuestionDatabase::isAll(chapter), all);
+    }
+
+private:
+    // Connecting logs `warning`, shows the abort message, quits with a failure code, and
+    // leaves the file as it was.
+    static void expectAbort(const QString &warning)
+    {
+        const QByteArray before = contents(Folders::databaseFile());
+        ScriptedMessages messages;
+        RecordingQuit quit;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        Database db;
+        QVERIFY(!QuestionDatabase::connectOrAbort(db));
+        QCOMPARE(messages.shown, QStringList{"Cannot open the database.  Aborting."});
+        QCOMPARE(quit.codes.size(), 1);
+        QVERIFY(quit.codes.first() != 0);
+        QVERIFY(!db.isConnected());
+        QCOMPARE(contents(Folders::databaseFile()), before);
+        QCOMPARE(QDir(Folders::dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"MOX5D.rsd"});
     }
 };
 

@@ -49,24 +49,18 @@ const QString kDoctors = QStringLiteral("Doctor's Orders");
 } // namespace
 
 // Questions (drills, filters, answers, numbering) and the answered-in-this-pass marks.
-class QuestionTableTest : public QObject
+class QuestionTableTest : public DatabaseTestCase
 {
     Q_OBJECT
 
 public:
+    QuestionTableTest() : DatabaseTestCase(kBank) {}
     enum class Edit { Update, Save, Picture, Answer, Delete };
     Q_ENUM(Edit)
     enum class Step { Remove, RenumberQNUM, RenumberCall, ClearMemory };
     Q_ENUM(Step)
 
 private Q_SLOTS:
-    void init()
-    {
-        Fixture::installFromSql(QString::fromUtf8(kBank));
-        m_db = std::make_unique<Database>();
-        QVERIFY(QuestionDatabase::connect(*m_db));
-    }
-    void cleanup() { m_db.reset(); }
 
     void chapterMatchesIgnoringCaseInStoredOrder_data()
     {
@@ -532,7 +526,6 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<Database> m_db;
 };
 
 TARNWICK_TEST_MAIN(QuestionTableTest)

@@ -46,19 +46,14 @@ QStringList bookmarks(const QList<SessionEntry> &entries)
 } // namespace
 
 // Saved sessions (Clone), the terms library and the vocabulary list.
-class SessionTermsTest : public QObject
+class SessionTermsTest : public DatabaseTestCase
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        Fixture::installFromSql(QString::fromUtf8(kBank));
-        m_db = std::make_unique<Database>();
-        QVERIFY(QuestionDatabase::connect(*m_db));
-    }
-    void cleanup() { m_db.reset(); }
+public:
+    SessionTermsTest() : DatabaseTestCase(kBank) {}
 
+private Q_SLOTS:
     void emptySessionTable()
     {
         QVERIFY(SessionTable::list(*m_db).isEmpty());
@@ -96,8 +91,7 @@ private Q_SLOTS:
     {
         QCOMPARE(saveChapter(QStringLiteral("Burns")), QStringLiteral("1"));
         const RecordSet reversed
-            = m_db->SQLSelect(QStringLiteral("Questions"),
-                              QStringLiteral("SELECT rowid, * FROM Questions ORDER BY rowid DESC"));
+            = m_db->select(QStringLiteral("Questions"), QStringLiteral("ORDER BY rowid DESC"));
         const SessionInfo info{" 2 ", "1 ", " 67", " 4/1/26 ", " 9:05:07 AM ", " 3 "};
         QCOMPARE(SessionTable::save(*m_db, reversed, info), QStringLiteral("2"));
 
@@ -165,9 +159,7 @@ private Q_SLOTS:
             "INSERT INTO Clone (Bookmark, Question) VALUES ('1', 'a'), ('1', 'b'), ('2', 'c'), "
             "('10', 'd'), ('10', 'e'), ('11', 'f')")));
         QVERIFY(SessionTable::remove(*m_db, removed));
-        QCOMPARE(columnOf(m_db->SQLSelect(QStringLiteral("Clone"),
-                                          QStringLiteral("SELECT rowid, Bookmark FROM Clone "
-                                                         "ORDER BY rowid")),
+        QCOMPARE(columnOf(m_db->select(QStringLiteral("Clone"), QStringLiteral("ORDER BY rowid")),
                           QStringLiteral("Bookmark")),
                  left);
         left.removeDuplicates();
@@ -225,6 +217,21 @@ private Q_SLOTS:
         QCOMPARE(tableText(*m_db, "Terms").last(), QStringLiteral("8|8|Tachycardia|Fast rate|"));
     }
 
+    void emptyOrBlankTermIsRefused_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blank") << QStringLiteral(" \t ");
+    }
+    void emptyOrBlankTermIsRefused()
+    {
+        QFETCH(QString, term);
+        const QStringList before = tableText(*m_db, "Terms");
+        QCOMPARE(TermsTable::add(*m_db, term, QStringLiteral("a definition")), qint64(-1));
+        QVERIFY(!TermsTable::update(*m_db, 3, term, QStringLiteral("a definition")));
+        QCOMPARE(tableText(*m_db, "Terms"), before);
+    }
+
     void glossaryIsAlphabetical()
     {
         const QStringList terms = columnOf(TermsTable::glossary(*m_db), QStringLiteral("terms"));
@@ -279,8 +286,6 @@ private:
         return SessionTable::save(*m_db, QuestionTable::chapter(*m_db, chapter),
                                   SessionInfo{"1", "0", "100", "4/1/26", "9:00:00 AM", "1"});
     }
-
-    std::unique_ptr<Database> m_db;
 };
 
 TARNWICK_TEST_MAIN(SessionTermsTest)

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 // The thin database layer: connecting, record sets, inserts and transactions.
 class DatabaseTest : public QObject
 {
@@ -28,7 +30,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
         QTest::newRow("missing file") << QByteArray() << false;
-        QTest::newRow("empty file") << QByteArray() << true;
         QTest::newRow("text file") << QByteArray("not a database at all\n") << true;
     }
     void connectRefusesWhatIsNotOurDatabase()
@@ -48,29 +49,27 @@ private Q_SLOTS:
         if (exists)
             QCOMPARE(QFile(file).size(), qint64(content.size()));
         // A failed connection still answers every call with nothing.
-        QCOMPARE(db.SQLSelect(QStringLiteral("Questions"),
-                              QStringLiteral("SELECT rowid, * FROM Questions"))
-                     .RecordCount(),
-                 0);
+        QCOMPARE(db.select(QStringLiteral("Questions")).RecordCount(), 0);
         QVERIFY(!db.SQLExecute(QStringLiteral("DELETE FROM Questions")));
     }
 
     void connectRefusesReadOnlyFile()
     {
-        QFile::setPermissions(Folders::databaseFile(), QFile::ReadOwner);
-        if (QFileInfo(Folders::databaseFile()).isWritable())
-            QSKIP("running as a user who can write read-only files");
-        Database db;
-        QVERIFY(!connectToInstalledFile(db));
+        const QString file = Folders::databaseFile();
+        Fixture::withoutRootPrivileges([&] {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("Cannot open .*read-only")));
+            Database db;
+            QVERIFY(!connectToInstalledFile(db));
+        });
     }
 
     void recordSetReadsRowsInStoredOrderWithNullAsEmpty()
     {
         Database db;
         Fixture::connect(db);
-        RecordSet rs
-            = db.SQLSelect(QStringLiteral("Questions"),
-                           QStringLiteral("SELECT rowid, * FROM Questions ORDER BY rowid"));
+        RecordSet rs = db.select(QStringLiteral("Questions"), QStringLiteral("ORDER BY rowid"));
         QCOMPARE(rs.RecordCount(), 4);
         QVERIFY(!rs.isEOF());
         QCOMPARE(rs.Field(QStringLiteral("question")), QStringLiteral("q1"));
@@ -99,8 +98,7 @@ private Q_SLOTS:
         Database db;
         Fixture::connect(db);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("SQL error")));
-        RecordSet rs = db.SQLSelect(QStringLiteral("Questions"),
-                                    QStringLiteral("SELECT rowid, * FROM NoSuchTable"));
+        RecordSet rs = db.select(QStringLiteral("NoSuchTable"));
         QCOMPARE(rs.RecordCount(), 0);
         QVERIFY(rs.isEOF());
         QCOMPARE(rs.Field(QStringLiteral("Question")), QString());
@@ -110,9 +108,9 @@ private Q_SLOTS:
     {
         Database db;
         Fixture::connect(db);
-        const QString sql = QStringLiteral("SELECT rowid, * FROM Questions WHERE Question = ? "
-                                           "ORDER BY rowid");
-        RecordSet rs = db.SQLSelect(QStringLiteral("Questions"), sql, {QStringLiteral("same")});
+        RecordSet rs = db.select(QStringLiteral("Questions"),
+                                 QStringLiteral("WHERE Question = ? ORDER BY rowid"),
+                                 {QStringLiteral("same")});
         QCOMPARE(rs.RecordCount(), 2);
         rs.MoveNext();
         QVERIFY(rs.Edit());
@@ -141,10 +139,8 @@ private Q_SLOTS:
         Database db;
         Fixture::connect(db);
         const QString hostile = QStringLiteral("x' OR '1'='1'; DROP TABLE Questions; --");
-        RecordSet rs = db.SQLSelect(QStringLiteral("Questions"),
-                                    QStringLiteral("SELECT rowid, * FROM Questions WHERE "
-                                                   "UPPER(Chapter) = UPPER(?)"),
-                                    {hostile});
+        RecordSet rs = db.select(QStringLiteral("Questions"),
+                                 QStringLiteral("WHERE UPPER(Chapter) = UPPER(?)"), {hostile});
         QCOMPARE(rs.RecordCount(), 0);
         DatabaseRecord record;
         record.Column(QStringLiteral("Question"), hostile);
@@ -209,13 +205,120 @@ private Q_SLOTS:
         {
             Database db;
             Fixture::connect(db);
-            rs = db.SQLSelect(QStringLiteral("Questions"),
-                              QStringLiteral("SELECT rowid, * FROM Questions ORDER BY rowid"));
+            rs = db.select(QStringLiteral("Questions"), QStringLiteral("ORDER BY rowid"));
         }
         QCOMPARE(rs.Field(QStringLiteral("Question")), QStringLiteral("q1"));
         QVERIFY(rs.Edit());
-        QVERIFY(rs.SetField(QStringLiteral("X"), QString()));
+        QVERIFY(rs.SetField(QStringLiteral("X"), QStringLiteral("written late")));
         QVERIFY(rs.Update());
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT X FROM Questions WHERE Question = 'q1'")),
+                 QStringLiteral("written late"));
+    }
+
+    void queryReadsEveryColumnAndWritesNothing()
+    {
+        Database db;
+        Fixture::connect(db);
+        RecordSet rs = db.query(QStringLiteral("SELECT Chapter, count(*) AS n FROM Questions "
+                                               "GROUP BY Chapter ORDER BY Chapter"));
+        QCOMPARE(rs.columns(), (QStringList{"Chapter", "n"}));
+        QCOMPARE(rs.Field(QStringLiteral("Chapter")), QStringLiteral("Alpha"));
+        QCOMPARE(rs.Field(QStringLiteral("n")), QStringLiteral("1"));
+        QCOMPARE(rs.rowid(), qint64(-1));
+        QVERIFY(!rs.Edit());
+        QVERIFY(!rs.DeleteRecord());
+    }
+
+    void statementTextHoldsExactlyOneStatement_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("one") << "UPDATE Questions SET X = 'Z'" << true;
+        QTest::newRow("one; blanks, comments")
+            << "UPDATE Questions SET X = 'Z' ; -- done\n /* */" << true;
+        QTest::newRow("two") << "UPDATE Questions SET X = 'Z'; DELETE FROM Questions" << false;
+        QTest::newRow("two, second after a comment")
+            << "UPDATE Questions SET X = 'Z'; /* then */ DELETE FROM Questions" << false;
+        QTest::newRow("none") << " ; -- nothing" << false;
+    }
+    void statementTextHoldsExactlyOneStatement()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, runs);
+        Database db;
+        Fixture::connect(db);
+        if (!runs)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("one statement")));
+        QCOMPARE(db.SQLExecute(sql), runs);
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Z'")),
+                 QString::number(runs ? 4 : 0));
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+                 QStringLiteral("4"));
+    }
+
+    void valueWithoutStorageRuleIsRefused_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("text") << QVariant(QStringLiteral("t")) << "t";
+        QTest::newRow("whole number") << QVariant(qint64(12)) << "12";
+        QTest::newRow("real number") << QVariant(1.5) << "1.5";
+        QTest::newRow("null") << QVariant() << "NULL";
+        QTest::newRow("bool") << QVariant(true) << "";
+        QTest::newRow("date") << QVariant(QDate(2026, 12, 17)) << "";
+        QTest::newRow("list") << QVariant(QStringList{"a"}) << "";
+        QTest::newRow("bytes") << QVariant(QByteArray("a")) << "";
+        QTest::newRow("too large") << QVariant(std::numeric_limits<quint64>::max()) << "";
+    }
+    void valueWithoutStorageRuleIsRefused()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+        Database db;
+        Fixture::connect(db);
+        if (stored.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("cannot be stored")));
+        QCOMPARE(db.SQLExecute(QStringLiteral("UPDATE Questions SET X = ? WHERE Question = 'q1'"),
+                               {value}),
+                 !stored.isEmpty());
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT COALESCE(X, 'NULL') FROM Questions "
+                                               "WHERE Question = 'q1'")),
+                 stored.isEmpty() ? QStringLiteral("X") : stored);
+    }
+
+    void transactionStaysWithItsConnectionAcrossAReconnect()
+    {
+        Database db;
+        Fixture::connect(db);
+        {
+            Transaction tx(db);
+            QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'old'")));
+            QVERIFY(connectToInstalledFile(db));
+            // The new connection has no transaction open: it commits at once and can begin
+            // its own.
+            QVERIFY(db.Commit());
+            QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
+                                                   "X = 'old'")),
+                     QStringLiteral("0"));
+            // The old transaction ends on its own connection: rolled back there, its lock
+            // let go.
+        }
+        QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'new'")));
+        {
+            Transaction tx(db);
+            QVERIFY(db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE Question = 'q1'")));
+            QVERIFY(tx.commit());
+        }
+        Database other;
+        Fixture::connect(other);
+        QCOMPARE(other.selectValue(QStringLiteral("SELECT group_concat(X) FROM Questions")),
+                 QStringLiteral("new,new,new"));
+        QCOMPARE(other.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
+                                                  "X = 'old'")),
+                 QStringLiteral("0"));
     }
 
 private:

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString Fixture::shippedFile()
 {
@@ -52,4 +54,40 @@ void Fixture::installFromSql(const QString &sql)
 void Fixture::connect(Database &db)
 {
     QVERIFY(QuestionDatabase::connect(db));
+}
+
+void Fixture::withoutRootPrivileges(const std::function<void()> &work)
+{
+    if (geteuid() != 0) {
+        work();
+        return;
+    }
+    const uid_t nobody = 65534;
+    // The way down to the data folder must be open to that user.
+    const QString home = QDir::homePath();
+    QVERIFY(::chmod(QFile::encodeName(home).constData(), 0755) == 0);
+    QStringList paths{Folders::documents(), Folders::dataFolder()};
+    for (const QString &name : QDir(Folders::dataFolder()).entryList(QDir::Files | QDir::Hidden))
+        paths << Folders::dataFolder() + u'/' + name;
+    for (const QString &path : std::as_const(paths))
+        QVERIFY(::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0);
+
+    struct Restore
+    {
+        ~Restore() { (void)seteuid(0); }
+    } restore;
+    QVERIFY(seteuid(nobody) == 0);
+    work();
+}
+
+void DatabaseTestCase::init()
+{
+    Fixture::installFromSql(QString::fromUtf8(m_bank));
+    m_db = std::make_unique<Database>();
+    QVERIFY(QuestionDatabase::connect(*m_db));
+}
+
+void DatabaseTestCase::cleanup()
+{
+    m_db.reset();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Database.h"
+
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-class Database;
+#include <functional>
+#include <memory>
 
 // Test databases at the place where the program looks for its file.
 class Fixture
@@ -19,4 +23,27 @@ public:
     static QString schemaFile();
     // Runs SQL on a file directly, bypassing the program's layers.
     static void exec(const QString &file, const QString &sql);
+    // Runs `work` as a user whom file permissions stop. Root ignores them, so as root the
+    // work runs with the effective user "nobody", who is handed the data folder first.
+    static void withoutRootPrivileges(const std::function<void()> &work);
+};
+
+// The base of the tests of the database modules: before each test, a fresh database
+// from the schema and the test's own rows, and a connection to it.
+class DatabaseTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    explicit DatabaseTestCase(const char *bank) : m_bank(bank) {}
+    Database &db() { return *m_db; }
+
+    std::unique_ptr<Database> m_db;
+
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+
+private:
+    const char *m_bank;
 };

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <variant>
 #include <vector>
@@ -62,7 +64,12 @@ public:
             return false;
         sqlite3_busy_timeout(m_db, 2000);
         registerUnicodeUpper(m_db);
-        return run("PRAGMA synchronous = FULL") >= 0 && run("PRAGMA cache_size = -32768") >= 0;
+        const QByteArray cache
+            = "PRAGMA cache_size = -" + QByteArray::number(Database::kPageCacheKiB);
+        const QByteArray map
+            = "PRAGMA mmap_size = " + QByteArray::number(Database::kMemoryMapBytes);
+        return run("PRAGMA synchronous = FULL") >= 0 && run(cache.constData()) >= 0
+            && run(map.constData()) >= 0;
     }
 
     // Prepares, binds, steps and reads every column of every row as text, then finalizes.
@@ -121,14 +128,18 @@ private:
 
 // The SQL that the database layer runs for each operation, as the floor runs it.
 namespace floorSql {
-const char *const chapter
+// A chapter's rows as the layer reads them before the chapter index: every row compared.
+const char *const chapterScan
     = "SELECT rowid, * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY rowid";
+// Just the chapter's rows, through the index, for its one stored spelling.
+const char *const chapter = "SELECT rowid, * FROM Questions WHERE Chapter = ? ORDER BY rowid";
 const char *const bank = "SELECT rowid, * FROM Questions ORDER BY rowid";
 #define STATISTICS                                                                                 \
     "SELECT rowid, count(*), COALESCE(sum(X IN ('X', 'x')), 0), "                                  \
     "COALESCE(sum(Remember IN ('R', 'r')), 0), COALESCE(sum(Remember IN ('X', 'x')), 0) "          \
     "FROM Questions"
-const char *const statistics = STATISTICS " WHERE UPPER(Chapter) = UPPER(?)";
+const char *const statisticsScan = STATISTICS " WHERE UPPER(Chapter) = UPPER(?)";
+const char *const statistics = STATISTICS " WHERE Chapter = ?";
 const char *const statisticsAll = STATISTICS;
 #undef STATISTICS
 const char *const findChapter = "SELECT rowid, * FROM Chapters WHERE UPPER(Chapter) = UPPER(?) "
@@ -260,10 +271,9 @@ qint64 oursStatistics(Database &db, const QString &chapter)
         + ChapterTable::find(db, chapter).RecordCount();
 }
 
-qint64 floorStatistics(BareConnection &bare, const QByteArray &chapter)
+qint64 floorStatistics(BareConnection &bare, const QByteArray &chapter, const char *sql)
 {
-    return bare.sumOfColumns(floorSql::statistics, {chapter})
-        + bare.run(floorSql::findChapter, {chapter});
+    return bare.sumOfColumns(sql, {chapter}) + bare.run(floorSql::findChapter, {chapter});
 }
 
 qint64 floorStatisticsAll(BareConnection &bare)
@@ -276,6 +286,73 @@ qint64 floorStatisticsAll(BareConnection &bare)
 qint64 oursStatisticsAll(Database &db)
 {
     return oursStatistics(db, QStringLiteral("All"));
+}
+
+// The windows that can be open together, each with its own connection: the start window,
+// the table of contents, the test window, the results, the printing centre, the terms and
+// vocabulary windows, the review windows, the editor's dialogs: twelve at the most.
+constexpr int kWindowsWithConnections = 12;
+
+qint64 memoryBudget()
+{
+    return qint64(kWindowsWithConnections) * Database::kPageCacheKiB * 1024;
+}
+
+double mib(qint64 bytes)
+{
+    return double(bytes) / (1024 * 1024);
+}
+
+// Resident memory of this process (each shared page counted once, over all that map it)
+// and its private part, in bytes, from the kernel's summary.
+std::pair<qint64, qint64> residentAndPrivate()
+{
+    QFile file(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, 0};
+    qint64 resident = 0, privately = 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        const qint64 bytes = parts.at(1).toLongLong() * 1024;
+        if (parts.at(0) == "Pss:")
+            resident = bytes;
+        else if (parts.at(0) == "Private_Clean:" || parts.at(0) == "Private_Dirty:")
+            privately += bytes;
+    }
+    return {resident, privately};
+}
+
+struct MemoryUse
+{
+    qint64 sqliteNow = 0;
+    qint64 sqlitePeak = 0;
+    qint64 residentGrowth = 0;
+    qint64 privateGrowth = 0;
+};
+
+// Every window's connection open at once, each having done the heaviest reading a window
+// does; the record sets are let go, as a window lets its old ones go.
+MemoryUse memoryWithEveryWindowOpen(const QString &file, const QString &chapter)
+{
+    const auto [residentBefore, privateBefore] = residentAndPrivate();
+    sqlite3_int64 now = 0, peak = 0;
+    sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 1);
+    std::vector<std::unique_ptr<Database>> windows;
+    for (int i = 0; i < kWindowsWithConnections; ++i) {
+        auto db = std::make_unique<Database>();
+        db->setDatabaseFile(file);
+        if (!db->Connect())
+            return {};
+        QuestionTable::chapter(*db, QStringLiteral("All"));
+        QuestionTable::statistics(*db, QStringLiteral("All"));
+        QuestionTable::chapter(*db, chapter);
+        windows.push_back(std::move(db));
+    }
+    sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 0);
+    const auto [residentAfter, privateAfter] = residentAndPrivate();
+    return {now, peak, residentAfter - residentBefore, privateAfter - privateBefore};
 }
 
 // A copy of the bank to run on, removed when the run ends however it ends.
@@ -344,7 +421,7 @@ int main(int argc, char **argv)
 
     out() << "Database benchmark, " << QDateTime::currentDateTime().toString(Qt::ISODate)
           << Qt::endl
-          << "bank: " << bank.absoluteFilePath() << " ("
+          << "bank: " << QDir::current().relativeFilePath(bank.absoluteFilePath()) << " ("
           << QString::number(double(bank.size()) / (1024 * 1024), 'f', 1) << " MiB), " << questions
           << " questions in " << chapters.RecordCount() << " chapters" << Qt::endl
           << "SQLite " << sqlite3_libversion() << ", Qt " << qVersion() << ", "
@@ -358,20 +435,26 @@ int main(int argc, char **argv)
     Bench bench;
 
     const int oneChapter = QuestionTable::count(db, chapter);
+    const auto loadChapter
+        = [&](int) { return qint64(QuestionTable::chapter(db, chapter).RecordCount()); };
+    bench.measure(QStringLiteral("load one chapter (%1 q)").arg(oneChapter), 7, {5, 0}, loadChapter,
+                  [&](int) { return bare.run(floorSql::chapter, {chapterUtf8}); });
+    bench.measure(QStringLiteral("  the same beside a full scan"), 7, {5, 0}, loadChapter,
+                  [&](int) { return bare.run(floorSql::chapterScan, {chapterUtf8}); });
     bench.measure(
-        QStringLiteral("load one chapter (%1 q)").arg(oneChapter), 7, {50, 2},
-        [&](int) { return qint64(QuestionTable::chapter(db, chapter).RecordCount()); },
-        [&](int) { return bare.run(floorSql::chapter, {chapterUtf8}); });
-    bench.measure(
-        QStringLiteral("load whole bank (%1 q)").arg(questions), 5, {300, 3},
+        QStringLiteral("load whole bank (%1 q)").arg(questions), 5, {300, 2},
         [&](int) {
             return qint64(QuestionTable::chapter(db, QStringLiteral("All")).RecordCount());
         },
         [&](int) { return bare.run(floorSql::bank); });
     bench.measure(
-        QStringLiteral("statistics of one chapter"), 7, {50, 2},
+        QStringLiteral("statistics of one chapter"), 7, {5, 0},
         [&](int) { return oursStatistics(db, chapter); },
-        [&](int) { return floorStatistics(bare, chapterUtf8); });
+        [&](int) { return floorStatistics(bare, chapterUtf8, floorSql::statistics); });
+    bench.measure(
+        QStringLiteral("  the same beside a full scan"), 7, {5, 0},
+        [&](int) { return oursStatistics(db, chapter); },
+        [&](int) { return floorStatistics(bare, chapterUtf8, floorSql::statisticsScan); });
     bench.measure(
         QStringLiteral("statistics of the whole bank"), 7, {50, 2},
         [&](int) { return oursStatisticsAll(db); }, [&](int) { return floorStatisticsAll(bare); });
@@ -447,11 +530,33 @@ int main(int argc, char **argv)
             return qint64(ok);
         });
 
-    const int missed = bench.missed();
+    const MemoryUse memory = memoryWithEveryWindowOpen(scratch, chapter);
+    out() << Qt::endl
+          << QStringLiteral("memory with %1 connections open, each having read the whole bank, "
+                            "its statistics and a chapter:")
+                 .arg(kWindowsWithConnections)
+          << Qt::endl
+          << QStringLiteral("  SQLite's own memory: %1 MiB now, %2 MiB at most; budget %3 MiB "
+                            "(%4 x %5 MiB page cache): %6")
+                 .arg(mib(memory.sqliteNow), 0, 'f', 1)
+                 .arg(mib(memory.sqlitePeak), 0, 'f', 1)
+                 .arg(mib(memoryBudget()), 0, 'f', 0)
+                 .arg(kWindowsWithConnections)
+                 .arg(Database::kPageCacheKiB / 1024)
+                 .arg(memory.sqlitePeak <= memoryBudget() ? QStringLiteral("PASS")
+                                                          : QStringLiteral("FAIL"))
+          << Qt::endl
+          << QStringLiteral("  the process's memory grew by %1 MiB (proportional set size), of "
+                            "which %2 MiB private; the rest is the bank's file pages, mapped by "
+                            "every connection and held once")
+                 .arg(mib(memory.residentGrowth), 0, 'f', 1)
+                 .arg(mib(memory.privateGrowth), 0, 'f', 1)
+          << Qt::endl;
+    const int missed = bench.missed() + (memory.sqlitePeak <= memoryBudget() ? 0 : 1);
     out() << Qt::endl
           << (missed == 0
-                  ? QStringLiteral("all %1 targets met").arg(bench.total())
-                  : QStringLiteral("%1 of %2 targets missed").arg(missed).arg(bench.total()))
+                  ? QStringLiteral("all %1 targets met").arg(bench.total() + 1)
+                  : QStringLiteral("%1 of %2 targets missed").arg(missed).arg(bench.total() + 1))
           << Qt::endl;
     // A missed target is a finding to read in the table, not a failure of the program.
     return 0;

@@ -14,27 +14,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-ControlDesign hiddenButton(const QString &name, QRect rect, const QString &text)
-{
-    ControlDesign spec = ControlDesign::of(ControlDesign::PushButton, name, rect, text);
-    spec.visible = false;
-    return spec;
-}
-
-ControlDesign whiteLabel(const QString &name, QRect rect, const QString &text, bool underline)
-{
-    ControlDesign spec = ControlDesign::of(ControlDesign::Label, name, rect, text);
-    spec.textColor = Qt::white;
-    spec.bold = true;
-    spec.underline = underline;
-    spec.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return spec;
-}
-
-} // namespace
-
 frmSplash *frmSplash::instance()
 {
     return WindowRegistry::instance<frmSplash>();
@@ -53,30 +32,29 @@ void frmSplash::build()
     settings.menuBarVisible = false;
     applySettings(settings);
 
-    ControlDesign timer = ControlDesign::of(ControlDesign::Timer, QStringLiteral("Timer1"));
-    timer.timerMode = Timer::Single;
-    timer.period = 15000;
-
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     buildControls({
-        ControlDesign::of(ControlDesign::PushButton, QStringLiteral("cmdLaunch"),
-                          {13, 537, 122, 21}, QStringLiteral("Launch Program")),
-        ControlDesign::of(ControlDesign::PushButton, QStringLiteral("cmdExit"), {780, 537, 60, 21},
-                          QStringLiteral("Exit")),
-        ControlDesign::of(ControlDesign::ImageWell, QStringLiteral("Canvas4"), {0, 0, 853, 516}),
+        ControlDesign::pushButton("cmdLaunch", {13, 537, 122, 21}).text("Launch Program"),
+        ControlDesign::pushButton("cmdExit", {780, 537, 60, 21}).text("Exit"),
+        ControlDesign::imageWell("Canvas4", {0, 0, 853, 516}),
+        ControlDesign::timer("Timer1", Timer::Single, 15000),
+        ControlDesign::moviePlayer("MoviePlayer1", {474, 384, 93, 66}),
+        ControlDesign::label("StaticText26", {755, 40, 79, 18})
+            .text("Build 4.02")
+            .colour(Qt::white)
+            .bold()
+            .underline()
+            .align(right),
+        ControlDesign::label("StaticText21", {697, 16, 137, 21})
+            .text("Linux")
+            .colour(Qt::white)
+            .bold()
+            .align(right),
+        // Two buttons of the design that are never shown and do nothing.
+        ControlDesign::pushButton("cmdEncrypt", {257, 328, 74, 22}).text("Encrypt").hidden(),
+        ControlDesign::pushButton("PushButton1", {332, 355, 139, 20}).text("Decrypt").hidden(),
     });
     control<ImageWell>(QStringLiteral("Canvas4"))->setImage(Pictures::MOX5_Mac());
-    buildControls({
-        timer,
-        ControlDesign::of(ControlDesign::MoviePlayer, QStringLiteral("MoviePlayer1"),
-                          {474, 384, 93, 66}),
-        whiteLabel(QStringLiteral("StaticText26"), {755, 40, 79, 18}, QStringLiteral("Build 4.02"),
-                   true),
-        whiteLabel(QStringLiteral("StaticText21"), {697, 16, 137, 21}, QStringLiteral("Linux"),
-                   false),
-        // Two buttons of the design that are never shown and do nothing.
-        hiddenButton(QStringLiteral("cmdEncrypt"), {257, 328, 74, 22}, QStringLiteral("Encrypt")),
-        hiddenButton(QStringLiteral("PushButton1"), {332, 355, 139, 20}, QStringLiteral("Decrypt")),
-    });
 
     on(QStringLiteral("cmdLaunch"), &PushButton::Action, this, &frmSplash::cmdLaunch_Action);
     on(QStringLiteral("cmdExit"), &PushButton::Action, this, &frmSplash::cmdExit_Action);

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 class QObject;
 class QWidget;
 
@@ -13,6 +15,9 @@ class QWidget;
 class ControlBuilder
 {
 public:
-    static void build(QWidget *content, const QList<ControlDesign> &design);
+    static QList<QObject *> build(QWidget *content, const QList<ControlDesign> &design);
     static QObject *create(QWidget *content, const ControlDesign &spec);
+    // Chains keyboard focus through the controls by tab index, equal indexes in the order
+    // given; controls outside the list keep their place in the chain.
+    static void applyTabOrder(QList<std::pair<int, QWidget *>> controls);
 };

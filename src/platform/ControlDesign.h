@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Timer.h"
+
 #include <QColor>
+#include <QLine>
 #include <QRect>
 #include <QString>
 
@@ -8,9 +11,14 @@
 
 class QWidget;
 
-// The design of one control: what a window's layout table holds for it.
-struct ControlDesign
+// The design of one control: what a window's layout table holds for it. An entry of a table
+// is one expression, the kind with its name and place and then whatever differs from the
+// defaults:
+//   ControlDesign::label("lblTitle", {35, 294, 743, 32}).text("Tarnwick").size(16).bold()
+// Setters return the design itself so that they chain.
+class ControlDesign
 {
+public:
     enum Kind {
         PushButton,
         Label,
@@ -24,39 +32,232 @@ struct ControlDesign
         ComboBox,
         Canvas,
         ImageWell,
-        Line, // rect holds X1, Y1, X2, Y2
+        Line,
         MoviePlayer,
-        Timer, // not a widget; timerMode and period apply
-        Custom, // made by `make`
+        Timer, // not a widget
+        Custom,
     };
+    using Maker = std::function<QWidget *(QWidget *parent)>;
 
-    Kind kind = Label;
-    QString name;
-    QRect rect; // window coordinates
-    QString text;
-    bool visible = true;
-    bool enabled = true;
-    int textSize = 0; // pixels; 0 is the default size
-    QString font = QStringLiteral("System");
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    QColor textColor; // invalid: the platform's
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    bool multiline = false;
-    QString group; // radio buttons: the group they are exclusive in
-    int timerMode = 0; // timers: off, single, multiple
-    int period = 0; // timers: milliseconds
-    std::function<QWidget *(QWidget *parent)> make; // Custom controls
+    ControlDesign() = default;
 
-    static ControlDesign of(Kind kind, const QString &name, const QRect &rect = {},
-                            const QString &text = {})
+    // Kinds. Rectangles are in window coordinates.
+    static ControlDesign pushButton(const QString &name, const QRect &rect)
     {
-        ControlDesign design;
-        design.kind = kind;
-        design.name = name;
-        design.rect = rect;
-        design.text = text;
+        return {PushButton, name, rect};
+    }
+    static ControlDesign label(const QString &name, const QRect &rect)
+    {
+        return {Label, name, rect};
+    }
+    static ControlDesign textField(const QString &name, const QRect &rect)
+    {
+        return {TextField, name, rect};
+    }
+    static ControlDesign textArea(const QString &name, const QRect &rect)
+    {
+        return {TextArea, name, rect};
+    }
+    static ControlDesign checkBox(const QString &name, const QRect &rect)
+    {
+        return {CheckBox, name, rect};
+    }
+    // Radio buttons are exclusive within their group, whatever their place.
+    static ControlDesign radioButton(const QString &name, const QRect &rect, const QString &group)
+    {
+        ControlDesign design(RadioButton, name, rect);
+        design.m_group = group;
         return design;
     }
+    static ControlDesign groupBox(const QString &name, const QRect &rect)
+    {
+        return {GroupBox, name, rect};
+    }
+    static ControlDesign listBox(const QString &name, const QRect &rect)
+    {
+        return {ListBox, name, rect};
+    }
+    static ControlDesign popupMenu(const QString &name, const QRect &rect)
+    {
+        return {PopupMenu, name, rect};
+    }
+    static ControlDesign comboBox(const QString &name, const QRect &rect)
+    {
+        return {ComboBox, name, rect};
+    }
+    static ControlDesign canvas(const QString &name, const QRect &rect)
+    {
+        return {Canvas, name, rect};
+    }
+    static ControlDesign imageWell(const QString &name, const QRect &rect)
+    {
+        return {ImageWell, name, rect};
+    }
+    static ControlDesign moviePlayer(const QString &name, const QRect &rect)
+    {
+        return {MoviePlayer, name, rect};
+    }
+    // A line from (x1, y1) to (x2, y2); it has end points instead of a rectangle.
+    static ControlDesign line(const QString &name, int x1, int y1, int x2, int y2)
+    {
+        ControlDesign design(Line, name, {});
+        design.m_points = QLine(x1, y1, x2, y2);
+        return design;
+    }
+    static ControlDesign timer(const QString &name, ::Timer::Mode mode, int milliseconds)
+    {
+        ControlDesign design(Timer, name, {});
+        design.m_timerMode = mode;
+        design.m_period = milliseconds;
+        return design;
+    }
+    // A control of a class of our own, made by `make` as a child of the content area.
+    static ControlDesign custom(const QString &name, const QRect &rect, Maker make)
+    {
+        ControlDesign design(Custom, name, rect);
+        design.m_make = std::move(make);
+        return design;
+    }
+
+    // Properties.
+    ControlDesign &text(const QString &value)
+    {
+        m_text = value;
+        return *this;
+    }
+    // Text size in pixels; 0 is the default size.
+    ControlDesign &size(int pixels)
+    {
+        m_textSize = pixels;
+        return *this;
+    }
+    // A font family; "System" is the application's default font.
+    ControlDesign &font(const QString &family)
+    {
+        m_font = family;
+        return *this;
+    }
+    ControlDesign &bold(bool on = true)
+    {
+        m_bold = on;
+        return *this;
+    }
+    ControlDesign &italic(bool on = true)
+    {
+        m_italic = on;
+        return *this;
+    }
+    ControlDesign &underline(bool on = true)
+    {
+        m_underline = on;
+        return *this;
+    }
+    ControlDesign &colour(const QColor &textColour)
+    {
+        m_colour = textColour;
+        return *this;
+    }
+    ControlDesign &align(Qt::Alignment value)
+    {
+        m_alignment = value;
+        return *this;
+    }
+    // A label breaks its text into lines at its width.
+    ControlDesign &wrap(bool on = true)
+    {
+        m_wrap = on;
+        return *this;
+    }
+    ControlDesign &visible(bool on)
+    {
+        m_visible = on;
+        return *this;
+    }
+    ControlDesign &hidden() { return visible(false); }
+    ControlDesign &enabled(bool on)
+    {
+        m_enabled = on;
+        return *this;
+    }
+    ControlDesign &disabled() { return enabled(false); }
+    // Keyboard focus moves through the window's controls in tab-index order; controls
+    // without one keep their creation order.
+    ControlDesign &tabIndex(int index)
+    {
+        m_tabIndex = index;
+        return *this;
+    }
+    // The edges of the window that the control's edges keep their distance to when the
+    // window is resized; left and top unless the design says otherwise.
+    ControlDesign &locks(Qt::Edges edges)
+    {
+        m_locks = edges;
+        return *this;
+    }
+    ControlDesign &lockLeft(bool on = true) { return lock(Qt::LeftEdge, on); }
+    ControlDesign &lockTop(bool on = true) { return lock(Qt::TopEdge, on); }
+    ControlDesign &lockRight(bool on = true) { return lock(Qt::RightEdge, on); }
+    ControlDesign &lockBottom(bool on = true) { return lock(Qt::BottomEdge, on); }
+    // The tip shown while the pointer rests on the control; plain text.
+    ControlDesign &helpTag(const QString &tip)
+    {
+        m_helpTag = tip;
+        return *this;
+    }
+
+    Kind kind() const { return m_kind; }
+    QString name() const { return m_name; }
+    QRect rect() const { return m_rect; }
+    QLine points() const { return m_points; }
+    QString text() const { return m_text; }
+    int textSize() const { return m_textSize; }
+    QString font() const { return m_font; }
+    bool isBold() const { return m_bold; }
+    bool isItalic() const { return m_italic; }
+    bool isUnderlined() const { return m_underline; }
+    QColor colour() const { return m_colour; }
+    Qt::Alignment alignment() const { return m_alignment; }
+    bool wraps() const { return m_wrap; }
+    bool isVisible() const { return m_visible; }
+    bool isEnabled() const { return m_enabled; }
+    int tabIndex() const { return m_tabIndex; }
+    Qt::Edges locks() const { return m_locks; }
+    QString helpTag() const { return m_helpTag; }
+    QString group() const { return m_group; }
+    ::Timer::Mode timerMode() const { return m_timerMode; }
+    int period() const { return m_period; }
+    const Maker &maker() const { return m_make; }
+
+private:
+    ControlDesign(Kind kind, const QString &name, const QRect &rect)
+        : m_kind(kind), m_name(name), m_rect(rect)
+    {}
+    ControlDesign &lock(Qt::Edge edge, bool on)
+    {
+        m_locks.setFlag(edge, on);
+        return *this;
+    }
+
+    Kind m_kind = Label;
+    QString m_name;
+    QRect m_rect;
+    QLine m_points;
+    QString m_text;
+    int m_textSize = 0;
+    QString m_font = QStringLiteral("System");
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+    QColor m_colour; // invalid: the platform's
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wrap = false;
+    bool m_visible = true;
+    bool m_enabled = true;
+    int m_tabIndex = -1; // none
+    Qt::Edges m_locks = Qt::LeftEdge | Qt::TopEdge;
+    QString m_helpTag;
+    QString m_group;
+    ::Timer::Mode m_timerMode = ::Timer::Off;
+    int m_period = 0;
+    Maker m_make;
 };

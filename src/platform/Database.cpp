@@ -81,7 +81,8 @@ bool Database::Connect()
         return false;
     }
     if (!conn->execute(QStringLiteral("PRAGMA synchronous = FULL"))
-        || !conn->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB)))
+        || !conn->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB))
+        || !conn->execute(QStringLiteral("PRAGMA mmap_size = %1").arg(kMemoryMapBytes)))
         return false;
     m_conn = std::move(conn);
     return true;

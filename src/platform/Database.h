@@ -67,6 +67,10 @@ public:
     // The page cache of one connection, in KiB. Every window holds a connection of its
     // own, so this times the windows open together is what SQLite may keep in memory.
     static constexpr int kPageCacheKiB = 8 * 1024;
+    // Reads go through a memory map of the file (read-only; writes still go through the
+    // journal): its pages are the system's file cache, shared by every connection, so a
+    // large bank is held once however many windows read it.
+    static constexpr qint64 kMemoryMapBytes = qint64(256) << 20;
 
 private:
     friend class Transaction;

@@ -8,7 +8,16 @@
 
 namespace {
 const QString kProgram = QStringLiteral("tarnwick");
+
+// Whether `path` lies in `folder`, after resolving links in both.
+bool isInside(const QString &path, const QString &folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalPath = QFileInfo(path).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && !canonicalPath.isEmpty()
+        && (canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + u'/'));
 }
+} // namespace
 
 QString Folders::documents()
 {
@@ -30,9 +39,10 @@ QString Folders::appFolder()
     const QString fromEnvironment = qEnvironmentVariable("TARNWICK_APP_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                              + QStringLiteral("/../share/") + kProgram);
-    if (QFileInfo(installed).isDir())
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString installed
+        = QDir::cleanPath(program + u'/' + QStringLiteral(TARNWICK_DATA_FROM_BIN));
+    if (QFileInfo(installed).isDir() || !isInside(program, QStringLiteral(TARNWICK_BUILD_DIR)))
         return installed;
     return QStringLiteral(TARNWICK_BUILD_DATA_DIR);
 }

@@ -11,7 +11,8 @@ public:
     static QString databaseFile(); // Documents/"Marrowdale Data"/"MOX5D.rsd"
 
     // The program's own files: the TARNWICK_APP_DIR environment variable when set, else
-    // <prefix>/share/tarnwick when installed, else the build tree's copy of data/.
+    // the installed data folder (<datadir>/tarnwick, found relative to the program's own
+    // folder), else, only for a program run from the build tree, the build's data folder.
     static QString appFolder();
     // The per-user twin of the application folder, for what the program writes beside
     // its own files (the application folder may be read-only).

@@ -1,44 +1,98 @@
 #include "MediaService.h"
 
 #include <QAudioOutput>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+#include <QWindow>
 
 namespace {
 
-class QtPlayback : public MediaPlayback
+// Starting the media framework takes a tenth of a second, and most of a second on a first
+// run while it scans its plugins, so a player whose window is not on screen yet starts once
+// that window has been drawn: the window never waits for its sound.
+class QtPlayback : public QObject, public MediaPlayback
 {
 public:
-    QtPlayback(const QString &file, QWidget *area)
+    QtPlayback(const QString &file, QWidget *area) : m_file(file), m_area(area) {}
+    ~QtPlayback() override { delete m_video; }
+
+    void play() override
     {
-        m_player.setAudioOutput(&m_audio);
+        m_playing = true;
+        if (m_player) {
+            m_player->play();
+        } else if (!m_waiting) {
+            m_waiting = true;
+            QWidget *window = m_area ? m_area->window() : nullptr;
+            if (window && !isOnScreen(window))
+                window->installEventFilter(this);
+            else
+                QTimer::singleShot(0, this, &QtPlayback::start);
+        }
+    }
+    void stop() override
+    {
+        m_playing = false;
+        if (m_player)
+            m_player->stop();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint, so that the drawing reaches the screen first.
+            QTimer::singleShot(0, this, &QtPlayback::start);
+        }
+        return false;
+    }
+
+private:
+    static bool isOnScreen(QWidget *window)
+    {
+        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+    }
+
+    void start()
+    {
+        m_waiting = false;
+        if (!m_playing || m_player)
+            return;
+        m_audio = std::make_unique<QAudioOutput>();
+        m_player = std::make_unique<QMediaPlayer>();
+        m_player->setAudioOutput(m_audio.get());
         // A picture area appears only for a movie that has pictures; a sound leaves the
         // control's area as it is.
-        if (area) {
-            QObject::connect(&m_player, &QMediaPlayer::hasVideoChanged, area,
-                             [this, area](bool has) {
-                                 if (!has || m_video)
+        if (m_area) {
+            QObject::connect(m_player.get(), &QMediaPlayer::hasVideoChanged, m_area,
+                             [this](bool has) {
+                                 if (!has || m_video || !m_area)
                                      return;
-                                 m_video = new QVideoWidget(area);
-                                 auto *layout = new QVBoxLayout(area);
+                                 m_video = new QVideoWidget(m_area);
+                                 auto *layout = new QVBoxLayout(m_area);
                                  layout->setContentsMargins(0, 0, 0, 0);
                                  layout->addWidget(m_video);
-                                 m_player.setVideoOutput(m_video);
+                                 m_player->setVideoOutput(m_video);
                                  m_video->show();
                              });
         }
-        m_player.setSource(QUrl::fromLocalFile(file));
+        m_player->setSource(QUrl::fromLocalFile(m_file));
+        m_player->play();
     }
-    ~QtPlayback() override { delete m_video; }
-    void play() override { m_player.play(); }
-    void stop() override { m_player.stop(); }
 
-private:
-    QMediaPlayer m_player;
-    QAudioOutput m_audio;
-    QVideoWidget *m_video = nullptr;
+    QString m_file;
+    QPointer<QWidget> m_area;
+    bool m_playing = false;
+    bool m_waiting = false;
+    std::unique_ptr<QAudioOutput> m_audio;
+    std::unique_ptr<QMediaPlayer> m_player; // after the output it plays into
+    QPointer<QVideoWidget> m_video;
 };
 
 class QtMedia : public MediaService

@@ -18,7 +18,8 @@ public:
 };
 
 // Sound and movie playback. A missing file or no output device plays nothing; it is
-// never an error.
+// never an error. A playback in a window that is not on screen yet starts sounding once the
+// window has been drawn, so that the media framework never delays a window's appearance.
 class MediaService : public Service<MediaService>
 {
 public:

@@ -6,7 +6,106 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+constexpr size_t kBlockSize = 1 << 20;
+
+// Blocks of record sets that have gone, kept for the next ones. Memory handed back to the
+// system comes back as fresh pages that fault in one by one, which costs a large result
+// as much as reading it; a kept block is ready at once.
+class BlockPool
+{
+public:
+    static BlockPool &instance()
+    {
+        static auto *pool = new BlockPool; // never destroyed: record sets may outlive statics
+        return *pool;
+    }
+
+    std::unique_ptr<char[]> take()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_blocks.empty()) {
+                std::unique_ptr<char[]> block = std::move(m_blocks.back());
+                m_blocks.pop_back();
+                return block;
+            }
+        }
+        return std::make_unique_for_overwrite<char[]>(kBlockSize);
+    }
+
+    void give(std::unique_ptr<char[]> block)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_blocks.size() < kKept)
+            m_blocks.push_back(std::move(block));
+    }
+
+private:
+    static constexpr size_t kKept = 48; // blocks of kBlockSize: enough for a large bank
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+};
+
+} // namespace
+
 RecordSet::RecordSet() : d(std::make_shared<State>()) {}
+
+void RecordSet::State::storeCells(Row &row,
+                                  const std::vector<std::pair<const char *, quint32>> &cells)
+{
+    size_t textSize = 0;
+    for (const auto &cell : cells)
+        textSize += cell.second;
+    const size_t endsSize = sizeof(quint32) * cells.size();
+    const size_t size = endsSize + textSize;
+    const size_t padding
+        = (alignof(quint32) - reinterpret_cast<uintptr_t>(unused) % alignof(quint32))
+        % alignof(quint32);
+    if (!unused || padding + size > unusedSize) {
+        const size_t blockSize = std::max(kBlockSize, size);
+        blocks.emplace_back(blockSize == kBlockSize
+                                ? BlockPool::instance().take()
+                                : std::make_unique_for_overwrite<char[]>(blockSize),
+                            blockSize);
+        unused = blocks.back().first.get();
+        unusedSize = blockSize;
+    } else {
+        unused += padding;
+        unusedSize -= padding;
+    }
+    auto *ends = reinterpret_cast<quint32 *>(unused);
+    char *text = unused + endsSize;
+    quint32 end = 0;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c].second > 0)
+            std::memcpy(text + end, cells[c].first, cells[c].second);
+        end += cells[c].second;
+        ends[c] = end;
+    }
+    unused += size;
+    unusedSize -= size;
+    row.ends = ends;
+    row.text = text;
+}
+
+RecordSet::State::~State()
+{
+    for (auto &[block, size] : blocks) {
+        if (size == kBlockSize)
+            BlockPool::instance().give(std::move(block));
+    }
+}
+
+QByteArrayView RecordSet::cell(const Row &row, int column)
+{
+    const quint32 start = column > 0 ? row.ends[column - 1] : 0;
+    return {row.text + start, qsizetype(row.ends[column] - start)};
+}
 
 RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString &table,
                           Statement statement)
@@ -25,25 +124,21 @@ RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString 
             s.index.insert(name.toLower(), c); // a repeated name reads its first column
     }
 
+    std::vector<std::pair<const char *, quint32>> cells(static_cast<size_t>(columnCount));
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Row row;
         row.rowid = first ? sqlite3_column_int64(stmt, 0) : -1;
-        row.firstCell = quint32(s.cells.size());
         for (int c = 0; c < columnCount; ++c) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c + first));
-            const int size = sqlite3_column_bytes(stmt, c + first);
-            s.cells.push_back({quint32(s.text.size()), quint32(size)});
-            if (size > 0)
-                s.text.append(text, size);
+            cells[size_t(c)] = {text, quint32(sqlite3_column_bytes(stmt, c + first))};
         }
+        s.storeCells(row, cells);
         s.rows.push_back(row);
     }
     if (rc != SQLITE_DONE) {
         s.conn->logError(QString::fromUtf8(sqlite3_sql(stmt)));
         s.rows.clear();
-        s.cells.clear();
-        s.text.clear();
     }
     return rs;
 }
@@ -113,8 +208,7 @@ int RecordSet::columnIndex(const QString &column) const
 
 QString RecordSet::cellText(const Row &row, int column) const
 {
-    const Cell &cell = d->cells[row.firstCell + quint32(column)];
-    return QString::fromUtf8(d->text.constData() + cell.start, qsizetype(cell.length));
+    return QString::fromUtf8(cell(row, column));
 }
 
 QString RecordSet::Field(const QString &column) const
@@ -218,11 +312,14 @@ bool RecordSet::Update()
 
 void RecordSet::setCell(Row &row, int column, const QString &value)
 {
+    // The row is stored again with the new value; its old cells stay unused.
     const QByteArray utf8 = value.toUtf8();
-    Cell &cell = d->cells[row.firstCell + quint32(column)];
-    cell.start = quint32(d->text.size());
-    cell.length = quint32(utf8.size());
-    d->text.append(utf8);
+    std::vector<std::pair<const char *, quint32>> cells(static_cast<size_t>(d->columns.size()));
+    for (int c = 0; c < d->columns.size(); ++c) {
+        const QByteArrayView text = c == column ? QByteArrayView(utf8) : cell(row, c);
+        cells[size_t(c)] = {text.data(), quint32(text.size())};
+    }
+    d->storeCells(row, cells);
 }
 
 bool RecordSet::DeleteRecord()

@@ -58,15 +58,12 @@ public:
     bool DeleteRecord();
 
 private:
-    struct Cell
-    {
-        quint32 start = 0;
-        quint32 length = 0;
-    };
+    // A row's cells: the UTF-8 of every column back to back, and where each one ends.
     struct Row
     {
         qint64 rowid = -1;
-        quint32 firstCell = 0;
+        const quint32 *ends = nullptr; // one per column, in one of the state's blocks
+        const char *text = nullptr;
     };
     struct State
     {
@@ -74,17 +71,29 @@ private:
         QString table;
         QStringList columns;
         QHash<QString, int> index; // lower-cased column name -> column
-        QByteArray text; // UTF-8 of every cell, back to back
-        std::vector<Cell> cells;
         std::vector<Row> rows;
         int pos = 0;
         bool editing = false;
         QList<QPair<int, QString>> staged;
+
+        State() = default;
+        State(const State &) = delete;
+        State &operator=(const State &) = delete;
+        ~State();
+
+        // The rows' cells live in blocks that never move once made, so that reading a
+        // large result copies each byte once.
+        std::vector<std::pair<std::unique_ptr<char[]>, size_t>> blocks;
+        char *unused = nullptr;
+        size_t unusedSize = 0;
+        // A row's cells from the text and length of each column.
+        void storeCells(Row &row, const std::vector<std::pair<const char *, quint32>> &cells);
     };
 
     int columnIndex(const QString &column) const;
     QString cellText(const Row &row, int column) const;
     void setCell(Row &row, int column, const QString &value);
+    static QByteArrayView cell(const Row &row, int column);
 
     std::shared_ptr<State> d;
 };

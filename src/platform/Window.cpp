@@ -86,30 +86,80 @@ void Window::applySettings(const WindowSettings &s)
 
 void Window::buildControls(const QList<ControlDesign> &design)
 {
+    m_controls.reserve(m_controls.size() + design.size());
     for (const ControlDesign &spec : design)
-        addControl(spec);
+        createControl(spec);
+    applyTabOrder();
 }
 
 QObject *Window::addControl(const ControlDesign &spec)
 {
-    QObject *created = ControlBuilder::create(m_content, spec);
-    m_controls << created;
+    QObject *created = createControl(spec);
+    applyTabOrder();
     return created;
 }
 
-QObject *Window::findControl(const QString &name) const
+QObject *Window::createControl(const ControlDesign &spec)
 {
-    for (const QPointer<QObject> &c : m_controls) {
-        if (c && c->objectName() == name)
-            return c;
+    QObject *created = ControlBuilder::create(m_content, spec);
+    m_controls << created;
+    QPointer<QObject> &named = m_byName[spec.name()];
+    if (named)
+        warn(QStringLiteral("a second control named \"%1\"; lookups find the first")
+                 .arg(spec.name()));
+    else
+        named = created;
+    if (spec.tabIndex() >= 0 && created->isWidgetType())
+        m_tabIndexes.append({spec.tabIndex(), static_cast<QWidget *>(created)});
+    return created;
+}
+
+void Window::applyTabOrder()
+{
+    QList<std::pair<int, QWidget *>> order;
+    order.reserve(m_tabIndexes.size());
+    for (const auto &[index, control] : std::as_const(m_tabIndexes)) {
+        if (control)
+            order.append({index, control});
     }
-    return nullptr;
+    ControlBuilder::applyTabOrder(order);
+}
+
+QObject *Window::lookup(const QString &name, const QMetaObject &wanted, const char *use) const
+{
+    const QString asked
+        = use ? QString::fromLatin1(use) + QStringLiteral(" connects nothing: ") : QString();
+    QObject *found = m_byName.value(name);
+    if (!found) {
+        warn(asked + QStringLiteral("no control named \"%1\"").arg(name));
+        return nullptr;
+    }
+    if (!found->metaObject()->inherits(&wanted)) {
+        warn(asked
+             + QStringLiteral("control \"%1\" is a %2, not a %3")
+                   .arg(name, QLatin1String(found->metaObject()->className()),
+                        QLatin1String(wanted.className())));
+        return nullptr;
+    }
+    return found;
+}
+
+void Window::warn(const QString &message) const
+{
+    QString window = QString::fromLatin1(metaObject()->className());
+    if (!objectName().isEmpty())
+        window += QStringLiteral(" \"%1\"").arg(objectName());
+    qWarning("%s: %s", qUtf8Printable(window), qUtf8Printable(message));
 }
 
 void Window::Show()
 {
     show();
-    raise();
+    // Qt's headless platforms cannot raise a window and would warn at every call.
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen")
+        && QGuiApplication::platformName() != QLatin1String("minimal");
+    if (canRaise)
+        raise();
     activateWindow();
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class MenuBarModel;
 class QPainter;
@@ -27,11 +28,12 @@ public:
 
     // The area below the menu bar that holds the controls, in window coordinates.
     QWidget *content() const { return m_content; }
-    // The control of that name, when it is of class T; null otherwise.
+    // The control of that name, when it is of class T; otherwise null, and a warning that
+    // names the window and the control.
     template<class T = QObject>
     T *control(const QString &name) const
     {
-        return qobject_cast<T *>(findControl(name));
+        return qobject_cast<T *>(lookup(name, T::staticMetaObject, nullptr));
     }
     // Every control, in creation order; a deleted control is a null entry.
     QList<QPointer<QObject>> controls() const { return m_controls; }
@@ -56,15 +58,27 @@ public:
 
 protected:
     void applySettings(const WindowSettings &settings);
+    // Creates controls after those that exist; a name used twice logs a warning, and
+    // lookups find the first control of that name.
     void buildControls(const QList<ControlDesign> &design);
     QObject *addControl(const ControlDesign &spec);
 
-    // Connects a control's event to a handler of the window.
-    template<class Control, class W>
-    void on(const QString &name, void (Control::*event)(), W *window, void (W::*handler)())
+    // Connects a control's signal to a member function of `receiver`, which may take fewer of
+    // the signal's arguments. A control that is missing or of another class connects nothing
+    // and logs a warning; the result says whether it connected.
+    template<class Control, class Signal, class Receiver, class Handler>
+    bool on(const QString &name, Signal Control::*controlSignal, const Receiver *receiver,
+            Handler handler)
     {
-        if (Control *c = control<Control>(name))
-            connect(c, event, window, handler);
+        auto *c = qobject_cast<Control *>(lookup(name, Control::staticMetaObject, "on()"));
+        return c && connect(c, controlSignal, receiver, handler);
+    }
+    // The same with any callable, connected for as long as the window lives.
+    template<class Control, class Signal, class Handler>
+    bool on(const QString &name, Signal Control::*controlSignal, Handler handler)
+    {
+        auto *c = qobject_cast<Control *>(lookup(name, Control::staticMetaObject, "on()"));
+        return c && connect(c, controlSignal, this, std::move(handler));
     }
 
     // The window's design: settings, controls and menu handlers.
@@ -80,11 +94,18 @@ private:
     friend class WindowRegistry;
     friend class WindowContent;
     void open();
-    QObject *findControl(const QString &name) const;
+    QObject *createControl(const ControlDesign &spec);
+    void applyTabOrder();
+    // The control of that name when it is a `wanted`; otherwise null and a warning, which
+    // says what `use` was asking for when it is given.
+    QObject *lookup(const QString &name, const QMetaObject &wanted, const char *use) const;
+    void warn(const QString &message) const;
     void end();
 
     QWidget *m_content;
     QList<QPointer<QObject>> m_controls;
+    QHash<QString, QPointer<QObject>> m_byName;
+    QList<std::pair<int, QPointer<QWidget>>> m_tabIndexes;
     std::shared_ptr<const QPixmap> m_backdrop;
     MenuBarModel *m_menuBarModel = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;

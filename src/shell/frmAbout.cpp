@@ -8,19 +8,7 @@
 namespace {
 
 const QColor kGrey(0x66, 0x66, 0x66);
-
-ControlDesign label(const char *name, QRect rect, int size, bool bold, bool multiline,
-                    const QString &text)
-{
-    ControlDesign spec
-        = ControlDesign::of(ControlDesign::Label, QString::fromLatin1(name), rect, text);
-    spec.textSize = size;
-    spec.bold = bold;
-    spec.multiline = multiline;
-    spec.textColor = kGrey;
-    spec.alignment = Qt::AlignLeft | Qt::AlignTop;
-    return spec;
-}
+const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 } // namespace
 
@@ -42,31 +30,59 @@ void frmAbout::build()
     settings.menuBarVisible = false;
     applySettings(settings);
 
-    addControl(
-        ControlDesign::of(ControlDesign::Canvas, QStringLiteral("Canvas1"), {214, 26, 351, 197}));
-    control<Canvas>(QStringLiteral("Canvas1"))->setBackdrop(Pictures::AboutMOX5());
     buildControls({
-        ControlDesign::of(ControlDesign::PushButton, QStringLiteral("cmdExit"), {686, 559, 71, 20},
-                          QStringLiteral("OK")),
-        label("StaticText1", {35, 294, 743, 32}, 16, true, true,
-              QStringLiteral("Tarnwick Version 5.0")),
-        label("StaticText2", {35, 315, 480, 24}, 15, true, true, QStringLiteral("Linux  Version")),
-        label("StaticText3", {35, 548, 426, 24}, 15, false, false,
-              QStringLiteral("Marrowdale  -  Build 4.02  -  December 17, 2026")),
-        label("StaticText4", {35, 338, 564, 22}, 15, true, true,
-              QStringLiteral("\u00A9 2026 Marrowdale Learning Systems")),
-        label("StaticText5", {35, 365, 647, 24}, 15, false, true,
-              QStringLiteral("Written by the Tarnwick team of Marrowdale Learning Systems.")),
-        label("StaticText6", {35, 480, 708, 62}, 13, false, true,
-              QStringLiteral("Thanks to our clinical consultant at Northfield Clinical Education "
-                             "(northfield.example).\n\nWe value every correction that candidates "
-                             "send us.")),
-        label("StaticText7", {35, 394, 708, 64}, 13, false, true,
-              QStringLiteral("Marrowdale Learning Systems - www.marrowdale.example\n"
-                             "Sales: 555-0100\n"
-                             "Technical support: 555-0101\n"
-                             "Build sealed December 17, 2026\n")),
+        ControlDesign::canvas("Canvas1", {214, 26, 351, 197}),
+        ControlDesign::pushButton("cmdExit", {686, 559, 71, 20}).text("OK"),
+        ControlDesign::label("StaticText1", {35, 294, 743, 32})
+            .text("Tarnwick Version 5.0")
+            .size(16)
+            .bold()
+            .wrap()
+            .colour(kGrey)
+            .align(kTopLeft),
+        ControlDesign::label("StaticText2", {35, 315, 480, 24})
+            .text("Linux  Version")
+            .size(15)
+            .bold()
+            .wrap()
+            .colour(kGrey)
+            .align(kTopLeft),
+        ControlDesign::label("StaticText3", {35, 548, 426, 24})
+            .text("Marrowdale  -  Build 4.02  -  December 17, 2026")
+            .size(15)
+            .colour(kGrey)
+            .align(kTopLeft),
+        ControlDesign::label("StaticText4", {35, 338, 564, 22})
+            .text("\u00A9 2026 Marrowdale Learning Systems")
+            .size(15)
+            .bold()
+            .wrap()
+            .colour(kGrey)
+            .align(kTopLeft),
+        ControlDesign::label("StaticText5", {35, 365, 647, 24})
+            .text("Written by the Tarnwick team of Marrowdale Learning Systems.")
+            .size(15)
+            .wrap()
+            .colour(kGrey)
+            .align(kTopLeft),
+        ControlDesign::label("StaticText6", {35, 480, 708, 62})
+            .text("Thanks to our clinical consultant at Northfield Clinical Education "
+                  "(northfield.example).\n\nWe value every correction that candidates send us.")
+            .size(13)
+            .wrap()
+            .colour(kGrey)
+            .align(kTopLeft),
+        ControlDesign::label("StaticText7", {35, 394, 708, 64})
+            .text("Marrowdale Learning Systems - www.marrowdale.example\n"
+                  "Sales: 555-0100\n"
+                  "Technical support: 555-0101\n"
+                  "Build sealed December 17, 2026\n")
+            .size(13)
+            .wrap()
+            .colour(kGrey)
+            .align(kTopLeft),
     });
+    control<Canvas>(QStringLiteral("Canvas1"))->setBackdrop(Pictures::AboutMOX5());
     on(QStringLiteral("cmdExit"), &PushButton::Action, this, &frmAbout::cmdExit_Action);
 }
 

@@ -58,65 +58,14 @@ private Q_SLOTS:
         QVERIFY(on->toImage() != off->toImage());
     }
 
-    // Also checks that the generator made every picture under the name the program opens,
-    // the five without an extension included.
+    // Also checks that the generator made every listed picture under the name the program
+    // opens, the ones without an extension included.
     void everyAccessorOpensItsShippedFile_data()
     {
         QTest::addColumn<Accessor>("accessor");
-        const std::pair<Accessor, const char *> pictures[] = {
-            {&Pictures::sunset, "sunset"},
-            {&Pictures::beach1, "beach1.jpg"},
-            {&Pictures::Bluff, "Bluff.jpg"},
-            {&Pictures::Cherry, "Cherry.jpg"},
-            {&Pictures::Beach3, "Beach3.jpg"},
-            {&Pictures::Beach22, "Beach22.jpg"},
-            {&Pictures::Beach4, "Beach4.jpg"},
-            {&Pictures::Dune2, "Dune2.jpg"},
-            {&Pictures::Gray, "Gray.jpg"},
-            {&Pictures::Apple2, "Apple2"},
-            {&Pictures::White, "White.jpg"},
-            {&Pictures::Marrowdale11, "Marrowdale11.jpg"},
-            {&Pictures::Marrowdale13, "Marrowdale13.jpg"},
-            {&Pictures::Dune3, "Dune3.jpg"},
-            {&Pictures::beach1C, "beach1C.jpg"},
-            {&Pictures::Beach3c, "Beach3c.jpg"},
-            {&Pictures::Beach22c, "Beach22c.jpg"},
-            {&Pictures::Beach4c, "Beach4c.jpg"},
-            {&Pictures::Apple2c, "Apple2c.jpg"},
-            {&Pictures::Dune3c, "Dune3c.jpg"},
-            {&Pictures::Bluffc, "Bluffc.jpg"},
-            {&Pictures::Grayc, "Grayc.jpg"},
-            {&Pictures::Cherryc, "Cherryc.jpg"},
-            {&Pictures::Whitec, "Whitec.jpg"},
-            {&Pictures::sunsetc, "sunsetc.jpg"},
-            {&Pictures::Bluff_med, "Bluff_med.jpg"},
-            {&Pictures::radOn, "radOn.jpg"},
-            {&Pictures::radOff, "radOff.jpg"},
-            {&Pictures::lighthouseTerms2, "lighthouseTerms2.jpg"},
-            {&Pictures::Terminology, "Terminology.jpg"},
-            {&Pictures::Fire, "Fire.jpg"},
-            {&Pictures::FireC, "FireC"},
-            {&Pictures::vocabulary, "vocabulary.jpg"},
-            {&Pictures::breakers, "breakers"},
-            {&Pictures::BreakersC, "BreakersC"},
-            {&Pictures::MarrowdaleNitec, "MarrowdaleNitec.jpg"},
-            {&Pictures::MarrowdaleNite, "MarrowdaleNite.jpg"},
-            {&Pictures::back1, "back1.jpg"},
-            {&Pictures::Plasma, "Plasma.jpg"},
-            {&Pictures::Beach5, "Beach5.jpg"},
-            {&Pictures::Plasmac, "Plasmac.jpg"},
-            {&Pictures::bluec, "bluec.jpg"},
-            {&Pictures::Beach5c, "Beach5c.jpg"},
-            {&Pictures::popcycle, "popcycle.jpg"},
-            {&Pictures::green_glass, "green_glass.png"},
-            {&Pictures::blue_glass, "blue_glass.png"},
-            {&Pictures::yellow_glass, "yellow_glass.png"},
-            {&Pictures::red_glass, "red_glass.png"},
-            {&Pictures::MOX5_Mac, "MOX5_Mac1.jpg"},
-            {&Pictures::AboutMOX5, "About-MOX51.jpg"},
-        };
-        for (const auto &[accessor, file] : pictures)
-            QTest::newRow(file) << accessor;
+#define TARNWICK_PICTURE(accessor, fileName) QTest::newRow(fileName) << &Pictures::accessor;
+#include "PictureList.h"
+#undef TARNWICK_PICTURE
     }
     void everyAccessorOpensItsShippedFile()
     {

@@ -330,6 +330,9 @@ private Q_SLOTS:
         case Operation::Copy:
             ok = ChapterTable::copy(*m_db, kDoctors, QStringLiteral("Airway")) == Change::Done;
             break;
+        case Operation::Merge:
+            ok = ChapterTable::merge(*m_db, kDoctors, QStringLiteral("Airway")) == Change::Done;
+            break;
         case Operation::ClearAll:
             ok = ChapterTable::clearAllStudyStatistics(*m_db);
             break;

@@ -1,6 +1,8 @@
 #include "Label.h"
+#include "Line.h"
 #include "MenuBarModel.h"
 #include "MoviePlayer.h"
+#include "PopupMenu.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "TestMain.h"
@@ -11,16 +13,11 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QTextDocument>
+
+#include <functional>
 
 namespace {
-
-ControlDesign spec(ControlDesign::Kind kind, const QString &name, QRect rect = {10, 10, 80, 20},
-                   const QString &group = {})
-{
-    ControlDesign s = ControlDesign::of(kind, name, rect, name);
-    s.group = group;
-    return s;
-}
 
 MenuBarModel *testBar()
 {
@@ -47,9 +44,14 @@ class TestWindow : public Window
 {
     Q_OBJECT
 public:
+    // Controls that a test adds, in a second batch after the window's own.
+    static inline QList<ControlDesign> extra;
+
     int builds = 0;
     int things = 0;
     TestWindow *sameDuringBuild = nullptr;
+    QStringList edits;
+    QList<int> choices;
 
 protected:
     void build() override
@@ -62,26 +64,32 @@ protected:
         settings.width = 300;
         settings.height = 200;
         applySettings(settings);
-        ControlDesign label = spec(ControlDesign::Label, QStringLiteral("lblText"));
-        label.text = QStringLiteral("<b>plain</b>");
-        label.textSize = 0;
-        ControlDesign timer = spec(ControlDesign::Timer, QStringLiteral("Timer1"));
-        timer.timerMode = Timer::Single;
-        timer.period = 60000;
-        buildControls({spec(ControlDesign::PushButton, QStringLiteral("cmdGo")), label,
-                       spec(ControlDesign::TextField, QStringLiteral("txtField")),
-                       spec(ControlDesign::RadioButton, QStringLiteral("optA"), {10, 40, 80, 20},
-                            QStringLiteral("g")),
-                       spec(ControlDesign::RadioButton, QStringLiteral("optB"), {10, 60, 80, 20},
-                            QStringLiteral("g")),
-                       spec(ControlDesign::RadioButton, QStringLiteral("optC"), {10, 80, 80, 20},
-                            QStringLiteral("h")),
-                       timer});
+        buildControls({
+            ControlDesign::pushButton("cmdGo", {10, 10, 80, 20}).text("Go"),
+            ControlDesign::label("lblText", {10, 10, 80, 20}).text("<b>plain</b>"),
+            ControlDesign::textField("txtField", {10, 10, 80, 20}).tabIndex(1),
+            ControlDesign::radioButton("optA", {10, 40, 80, 20}, "g").text("optA"),
+            ControlDesign::radioButton("optB", {10, 60, 80, 20}, "g").text("optB"),
+            ControlDesign::radioButton("optC", {10, 80, 80, 20}, "h").text("optC"),
+            ControlDesign::popupMenu("popChoice", {100, 10, 80, 20}),
+            ControlDesign::timer("Timer1", Timer::Single, 60000),
+        });
+        buildControls(extra);
+        on(QStringLiteral("txtField"), &TextField::textEdited, this,
+           &TestWindow::txtField_TextChange);
+        on(QStringLiteral("popChoice"), &PopupMenu::activated,
+           [this](int index) { choices << index; });
         addMenuHandler(QStringLiteral("DoThing"), [this] {
             ++things;
             return false;
         });
     }
+
+private:
+    void cmdGo_Action() {}
+    void txtField_TextChange(const QString &text) { edits << text; }
+
+    friend class WindowsTest;
 };
 
 class WindowsTest : public QObject
@@ -89,7 +97,11 @@ class WindowsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { WindowRegistry::closeAll(); }
+    void cleanup()
+    {
+        WindowRegistry::closeAll();
+        TestWindow::extra.clear();
+    }
 
     void aWindowIsASingleInstanceFromTheStartOfItsBuild()
     {
@@ -116,18 +128,137 @@ private Q_SLOTS:
         QStringList names;
         for (const auto &c : w->controls())
             names << c->objectName();
-        QCOMPARE(
-            names,
-            QStringList({QStringLiteral("cmdGo"), QStringLiteral("lblText"),
-                         QStringLiteral("txtField"), QStringLiteral("optA"), QStringLiteral("optB"),
-                         QStringLiteral("optC"), QStringLiteral("Timer1")}));
+        QCOMPARE(names,
+                 QStringList({QStringLiteral("cmdGo"), QStringLiteral("lblText"),
+                              QStringLiteral("txtField"), QStringLiteral("optA"),
+                              QStringLiteral("optB"), QStringLiteral("optC"),
+                              QStringLiteral("popChoice"), QStringLiteral("Timer1")}));
         auto *label = w->control<Label>(QStringLiteral("lblText"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->font().pixelSize(), 13);
         QCOMPARE(label->geometry(), QRect(10, 10, 80, 20));
         QCOMPARE(label->parentWidget(), w->content());
-        QVERIFY(!w->control<PushButton>(QStringLiteral("lblText"))); // wrong class
-        QVERIFY(!w->control<QObject>(QStringLiteral("nothing")));
+        QVERIFY(!label->wordWrap());
+    }
+
+    void everyPropertyOfTheDesignReachesTheControl()
+    {
+        TestWindow::extra = {
+            ControlDesign::label("lblLook", {5, 100, 120, 40})
+                .text("look")
+                .size(16)
+                .font("DejaVu Serif")
+                .bold()
+                .italic()
+                .underline()
+                .colour(Qt::red)
+                .align(Qt::AlignRight | Qt::AlignTop)
+                .wrap()
+                .helpTag("<b>not bold</b>"),
+            ControlDesign::pushButton("cmdOff", {5, 150, 60, 20}).hidden().disabled(),
+            ControlDesign::line("Rule", 5, 180, 205, 170),
+        };
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        auto *label = w->control<Label>(QStringLiteral("lblLook"));
+        QCOMPARE(label->geometry(), QRect(5, 100, 120, 40));
+        QCOMPARE(label->text(), QStringLiteral("look"));
+        QCOMPARE(label->font().pixelSize(), 16);
+        QCOMPARE(label->font().family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(label->font().bold() && label->font().italic() && label->font().underline());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignTop);
+        QVERIFY(label->wordWrap());
+        // The tip shows its text as written, markup and all.
+        QTextDocument tip;
+        tip.setHtml(label->toolTip());
+        QCOMPARE(tip.toPlainText(), QStringLiteral("<b>not bold</b>"));
+
+        auto *off = w->control<PushButton>(QStringLiteral("cmdOff"));
+        QVERIFY(off->isHidden());
+        QVERIFY(!off->isEnabled());
+        QCOMPARE(w->control<Line>(QStringLiteral("Rule"))->points(), QLine(5, 180, 205, 170));
+    }
+
+    void tabIndexOrdersKeyboardFocusAcrossBatches()
+    {
+        // txtField, built in the first batch, has tab index 1.
+        TestWindow::extra = {
+            ControlDesign::textField("txtLast", {10, 120, 80, 20}).tabIndex(2),
+            ControlDesign::textField("txtUnordered", {10, 140, 80, 20}),
+            ControlDesign::textField("txtFirst", {10, 160, 80, 20}).tabIndex(0),
+        };
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        auto *first = w->control<TextField>(QStringLiteral("txtFirst"));
+        auto *field = w->control<TextField>(QStringLiteral("txtField"));
+        auto *last = w->control<TextField>(QStringLiteral("txtLast"));
+        QApplication::setActiveWindow(w);
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), last);
+    }
+
+    void lookupsThatFindNothingWarn_data()
+    {
+        QTest::addColumn<std::function<bool(TestWindow *)>>("lookup");
+        QTest::addColumn<QString>("warning");
+        using Lookup = std::function<bool(TestWindow *)>;
+        QTest::newRow("missing") << Lookup([](TestWindow *w) {
+            return w->control<QObject>(QStringLiteral("nothing")) != nullptr;
+        }) << QStringLiteral("TestWindow: no control named \"nothing\"");
+        QTest::newRow("wrong class") << Lookup([](TestWindow *w) {
+            return w->control<PushButton>(QStringLiteral("lblText")) != nullptr;
+        }) << QStringLiteral("TestWindow: control \"lblText\" is a Label, not a PushButton");
+        QTest::newRow("not a widget") << Lookup([](TestWindow *w) {
+            return w->control<QWidget>(QStringLiteral("Timer1")) != nullptr;
+        }) << QStringLiteral("TestWindow: control \"Timer1\" is a Timer, not a QWidget");
+        QTest::newRow("on a missing control") << Lookup([](TestWindow *w) {
+            return w->on(QStringLiteral("cmdGone"), &PushButton::Action, [] {});
+        }) << QStringLiteral("TestWindow: on() connects nothing: no control named \"cmdGone\"");
+        QTest::newRow("on a control of another class")
+            << Lookup([](TestWindow *w) {
+                   return w->on(QStringLiteral("optA"), &PushButton::Action, w,
+                                &TestWindow::cmdGo_Action);
+               })
+            << QStringLiteral("TestWindow: on() connects nothing: control \"optA\" is a "
+                              "RadioButton, not a PushButton");
+    }
+    void lookupsThatFindNothingWarn()
+    {
+        QFETCH(std::function<bool(TestWindow *)>, lookup);
+        QFETCH(QString, warning);
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QVERIFY(!lookup(w));
+        w->setObjectName(QStringLiteral("second"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QString(warning).replace(QStringLiteral("TestWindow:"),
+                                                QStringLiteral("TestWindow \"second\":"))));
+        QVERIFY(!lookup(w));
+    }
+
+    void aNameUsedTwiceWarnsAndTheFirstControlKeepsIt()
+    {
+        TestWindow::extra = {ControlDesign::label("cmdGo", {1, 1, 5, 5})};
+        QTest::ignoreMessage(
+            QtWarningMsg, "TestWindow: a second control named \"cmdGo\"; lookups find the first");
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        QVERIFY(w->control<PushButton>(QStringLiteral("cmdGo")));
+        QCOMPARE(w->controls().size(), 9);
+    }
+
+    void handlersTakeTheSignalsArguments()
+    {
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        QTest::keyClicks(w->control<TextField>(QStringLiteral("txtField")), QStringLiteral("ab"));
+        QCOMPARE(w->edits, QStringList({QStringLiteral("a"), QStringLiteral("ab")}));
+        auto *choice = w->control<PopupMenu>(QStringLiteral("popChoice"));
+        choice->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        Q_EMIT choice->activated(1);
+        QCOMPARE(w->choices, QList<int>{1});
     }
 
     void pushingRunsTheActionInAnyState()
@@ -250,5 +381,5 @@ private Q_SLOTS:
     }
 };
 
-TARNWICK_TEST_MAIN(WindowsTest)
+TARNWICK_WINDOW_TEST_MAIN(WindowsTest)
 #include "tst_windows.moc"

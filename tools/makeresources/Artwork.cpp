@@ -392,3 +392,32 @@ QImage Artwork::lighthouse(QSize size)
     p.drawPolygon(cap);
     return image;
 }
+
+QImage Artwork::icon(int size)
+{
+    QImage image = canvas(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    prepare(p);
+    const qreal s = size;
+    const QRectF tile(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+
+    QRadialGradient back(tile.center() - QPointF(0, s * 0.08), s * 0.7);
+    back.setColorAt(0, QColor("#17406e"));
+    back.setColorAt(0.6, QColor("#0b2242"));
+    back.setColorAt(1, QColor("#050f20"));
+    p.setPen(QPen(QColor(160, 210, 255, 110), std::max(1.0, s / 128)));
+    p.setBrush(back);
+    p.drawRoundedRect(tile, s * 0.18, s * 0.18);
+
+    // The title card's heartbeat runs along the foot of the tile, under the emblem.
+    p.save();
+    QPainterPath clip;
+    clip.addRoundedRect(tile, s * 0.18, s * 0.18);
+    p.setClipPath(clip);
+    drawGlowingTrace(p, ecgTrace(QRectF(0, s * 0.74, s, s * 0.12), 2), std::max(1.0, s / 110),
+                     QColor("#2fd39a"));
+    p.restore();
+
+    drawEmblem(p, QPointF(s / 2, s * 0.44), s * 0.3);
+    return image;
+}

@@ -4,7 +4,8 @@
 #include <QImage>
 
 // The program's small pictures: option buttons, glass lights, the title card of the start
-// and about windows, and the title art of the terms and vocabulary windows.
+// and about windows, the title art of the terms and vocabulary windows, and the application
+// icon.
 class Artwork
 {
 public:
@@ -17,4 +18,6 @@ public:
                               QSize size);
     static QImage lighthouse(QSize size);
     static QImage plain(const QColor &colour, QSize size);
+    // The application icon: the title card's emblem on a rounded night-blue tile, with alpha.
+    static QImage icon(int size);
 };

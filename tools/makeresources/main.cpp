@@ -1,6 +1,7 @@
 // Draws the program's own pictures and start-up sound into an application folder:
-// Resources/ (skins, question areas, buttons, lights, title art), Pictures/ (question
-// drawings) and splash1.aif. Everything is painted by code, so the output is the same on
+// Resources/ (skins, question areas, buttons, lights, title art: the files named in
+// src/appearance/PictureList.h), Pictures/ (question drawings), splash1.aif and the
+// application icon tarnwick.png. Everything is painted by code, so the output is the same on
 // every run.
 
 #include "Artwork.h"
@@ -12,7 +13,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTextStream>
+
+#include <functional>
 
 namespace {
 
@@ -72,40 +76,81 @@ const SceneFile questionAreas[] = {
     {"Beach5c.jpg", Scene::Beach5},
 };
 
-void writeResources(OutputFolder &out)
-{
-    for (const SceneFile &file : skins)
-        out.picture(QStringLiteral("Resources/") + QLatin1String(file.name),
-                    Backdrops::skin(file.scene, skinSize));
-    for (const SceneFile &file : questionAreas)
-        out.picture(QStringLiteral("Resources/") + QLatin1String(file.name),
-                    Backdrops::questionArea(file.scene, questionAreaSize));
+using Drawing = std::function<QImage()>;
 
-    out.picture(QStringLiteral("Resources/Bluff_med.jpg"),
-                Backdrops::skin(Scene::Bluff, QSize(512, 384)));
-    out.picture(QStringLiteral("Resources/White.jpg"), Artwork::plain(Qt::white, {64, 64}));
-    out.picture(QStringLiteral("Resources/Whitec.jpg"),
-                Artwork::plain(Qt::white, questionAreaSize));
-    out.picture(QStringLiteral("Resources/radOn.jpg"), Artwork::optionButton(true, {40, 40}));
-    out.picture(QStringLiteral("Resources/radOff.jpg"), Artwork::optionButton(false, {40, 40}));
+// How each of the program's own pictures is drawn, by file name.
+QHash<QString, Drawing> resourceDrawings()
+{
+    QHash<QString, Drawing> drawings;
+    for (const SceneFile &file : skins)
+        drawings.insert(QLatin1String(file.name),
+                        [scene = file.scene] { return Backdrops::skin(scene, skinSize); });
+    for (const SceneFile &file : questionAreas)
+        drawings.insert(QLatin1String(file.name), [scene = file.scene] {
+            return Backdrops::questionArea(scene, questionAreaSize);
+        });
+
+    drawings.insert(QStringLiteral("Bluff_med.jpg"),
+                    [] { return Backdrops::skin(Scene::Bluff, QSize(512, 384)); });
+    drawings.insert(QStringLiteral("White.jpg"), [] {
+        return Artwork::plain(Qt::white, {64, 64});
+    });
+    drawings.insert(QStringLiteral("Whitec.jpg"),
+                    [] { return Artwork::plain(Qt::white, questionAreaSize); });
+    drawings.insert(QStringLiteral("radOn.jpg"), [] {
+        return Artwork::optionButton(true, {40, 40});
+    });
+    drawings.insert(QStringLiteral("radOff.jpg"), [] {
+        return Artwork::optionButton(false, {40, 40});
+    });
 
     const std::pair<const char *, QColor> lights[] = {{"green_glass.png", QColor("#22b14c")},
                                                       {"blue_glass.png", QColor("#1f6fe0")},
                                                       {"yellow_glass.png", QColor("#f2c200")},
                                                       {"red_glass.png", QColor("#d92121")}};
     for (const auto &[name, colour] : lights)
-        out.picture(QStringLiteral("Resources/") + QLatin1String(name),
-                    Artwork::glassLight(colour, 64));
+        drawings.insert(QLatin1String(name), [colour] { return Artwork::glassLight(colour, 64); });
 
-    out.picture(QStringLiteral("Resources/MOX5_Mac1.jpg"), Artwork::titleCard({853, 516}));
-    out.picture(QStringLiteral("Resources/About-MOX51.jpg"), Artwork::titleCard({351, 197}));
-    out.picture(QStringLiteral("Resources/lighthouseTerms2.jpg"), Artwork::lighthouse({300, 200}));
-    out.picture(QStringLiteral("Resources/Terminology.jpg"),
-                Artwork::titleBanner(QStringLiteral("Terminology"), QColor("#1b6f78"),
-                                     QColor("#0d3c52"), {300, 100}));
-    out.picture(QStringLiteral("Resources/vocabulary.jpg"),
-                Artwork::titleBanner(QStringLiteral("Vocabulary"), QColor("#7a2f5c"),
-                                     QColor("#35204f"), {300, 100}));
+    drawings.insert(QStringLiteral("MOX5_Mac1.jpg"), [] { return Artwork::titleCard({853, 516}); });
+    drawings.insert(QStringLiteral("About-MOX51.jpg"), [] {
+        return Artwork::titleCard({351, 197});
+    });
+    drawings.insert(QStringLiteral("lighthouseTerms2.jpg"), [] {
+        return Artwork::lighthouse({300, 200});
+    });
+    drawings.insert(QStringLiteral("Terminology.jpg"), [] {
+        return Artwork::titleBanner(QStringLiteral("Terminology"), QColor("#1b6f78"),
+                                    QColor("#0d3c52"), {300, 100});
+    });
+    drawings.insert(QStringLiteral("vocabulary.jpg"), [] {
+        return Artwork::titleBanner(QStringLiteral("Vocabulary"), QColor("#7a2f5c"),
+                                    QColor("#35204f"), {300, 100});
+    });
+    return drawings;
+}
+
+// Draws exactly the pictures that the program loads: a listed name without a drawing, or a
+// drawing under a name the program never loads, is a mistake in this file.
+bool writeResources(OutputFolder &out)
+{
+    QHash<QString, Drawing> drawings = resourceDrawings();
+    QStringList undrawn;
+    const auto write = [&](const QString &name) {
+        if (const Drawing draw = drawings.take(name))
+            out.picture(QStringLiteral("Resources/") + name, draw());
+        else
+            undrawn << name;
+    };
+#define TARNWICK_PICTURE(accessor, fileName) write(QStringLiteral(fileName));
+#include "PictureList.h"
+#undef TARNWICK_PICTURE
+
+    QTextStream err(stderr);
+    for (const QString &name : std::as_const(undrawn))
+        err << "makeresources: no drawing of " << name << Qt::endl;
+    for (auto it = drawings.cbegin(); it != drawings.cend(); ++it)
+        err << "makeresources: " << it.key() << " is not in PictureList.h" << Qt::endl;
+    return undrawn.isEmpty() && drawings.isEmpty();
 }
 
 void writePictures(OutputFolder &out)
@@ -142,8 +187,9 @@ int main(int argc, char **argv)
     }
 
     OutputFolder out(folder);
-    writeResources(out);
+    const bool complete = writeResources(out);
     writePictures(out);
     out.sound(QStringLiteral("splash1.aif"), Chime::samples(), Chime::sampleRate);
-    return out.ok() ? 0 : 1;
+    out.picture(QStringLiteral("tarnwick.png"), Artwork::icon(256));
+    return complete && out.ok() ? 0 : 1;
 }

@@ -106,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-TARNWICK_TEST_MAIN(ElasticCanvasTest)
+TARNWICK_WINDOW_TEST_MAIN(ElasticCanvasTest)
 #include "tst_elasticcanvas.moc"

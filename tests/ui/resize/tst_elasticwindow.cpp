@@ -7,6 +7,7 @@
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TextSize.h"
+#include "Timer.h"
 #include "WindowRegistry.h"
 
 #include <QResizeEvent>
@@ -21,30 +22,22 @@ Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
-ControlDesign spec(ControlDesign::Kind kind, const QString &name, const QRect &rect, int size = 0)
+ControlDesign elasticCanvas(const QString &name, const QRect &rect)
 {
-    ControlDesign s = ControlDesign::of(kind, name, rect, name);
-    s.textSize = size;
-    return s;
+    return ControlDesign::custom(name, rect,
+                                 [](QWidget *parent) { return new ElasticCanvas(parent); });
 }
 
-ControlDesign elasticCanvasSpec(const QString &name, const QRect &rect)
-{
-    ControlDesign s = spec(ControlDesign::Custom, name, rect);
-    s.make = [](QWidget *parent) { return new ElasticCanvas(parent); };
-    return s;
-}
-
-// Every kind of entry a window holds; a line's rect is X1, Y1, X2, Y2.
+// Every kind of entry a window holds.
 QList<ControlDesign> standardDesign()
 {
     return {
-        spec(ControlDesign::PushButton, QStringLiteral("Go"), QRect(10, 7, 101, 21), 12),
-        spec(ControlDesign::Label, QStringLiteral("Caption"), QRect(-5, 40, 200, 20)),
-        spec(ControlDesign::Line, QStringLiteral("Rule"), QRect(42, 245, 304, 245)),
-        spec(ControlDesign::Timer, QStringLiteral("Tick"), QRect()),
-        spec(ControlDesign::Canvas, QStringLiteral("Board"), QRect(300, 300, 200, 100), 12),
-        elasticCanvasSpec(QStringLiteral("Picture"), QRect(400, 100, 80, 60)),
+        ControlDesign::pushButton("Go", {10, 7, 101, 21}).text("Go").size(12),
+        ControlDesign::label("Caption", {-5, 40, 200, 20}).text("Caption"),
+        ControlDesign::line("Rule", 42, 245, 304, 245),
+        ControlDesign::timer("Tick", Timer::Off, 0),
+        ControlDesign::canvas("Board", {300, 300, 200, 100}).size(12),
+        elasticCanvas("Picture", {400, 100, 80, 60}),
     };
 }
 
@@ -156,29 +149,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("notARec");
 
         const QRect r(20, 30, 40, 50);
-        const auto row = [&](const char *name, ControlDesign::Kind kind, int type, int size) {
-            QTest::newRow(name) << spec(kind, QStringLiteral("C"), r, 11) << type << r << size
-                                << false;
+        const auto row = [&](const char *name, ControlDesign design, int type, int size) {
+            QTest::newRow(name) << design.text("C").size(11) << type << r << size << false;
         };
-        row("check box", ControlDesign::CheckBox, 1, 11);
-        row("combo box before pop-up menu", ControlDesign::ComboBox, 2, 11);
-        row("text field", ControlDesign::TextField, 4, 11);
-        row("text area", ControlDesign::TextArea, 14, 11);
-        row("group box", ControlDesign::GroupBox, 5, 11);
-        row("list box", ControlDesign::ListBox, 6, 11);
-        row("pop-up menu", ControlDesign::PopupMenu, 7, 11);
-        row("push button", ControlDesign::PushButton, 8, 11);
-        row("radio button", ControlDesign::RadioButton, 9, 11);
-        row("label", ControlDesign::Label, 10, 11);
-        row("other widget", ControlDesign::Canvas, 999, 13);
-        row("picture well", ControlDesign::ImageWell, 999, 13);
+        row("check box", ControlDesign::checkBox("C", r), 1, 11);
+        row("combo box before pop-up menu", ControlDesign::comboBox("C", r), 2, 11);
+        row("text field", ControlDesign::textField("C", r), 4, 11);
+        row("text area", ControlDesign::textArea("C", r), 14, 11);
+        row("group box", ControlDesign::groupBox("C", r), 5, 11);
+        row("list box", ControlDesign::listBox("C", r), 6, 11);
+        row("pop-up menu", ControlDesign::popupMenu("C", r), 7, 11);
+        row("push button", ControlDesign::pushButton("C", r), 8, 11);
+        row("radio button", ControlDesign::radioButton("C", r, "g"), 9, 11);
+        row("label", ControlDesign::label("C", r), 10, 11);
+        row("other widget", ControlDesign::canvas("C", r), 999, 13);
+        row("picture well", ControlDesign::imageWell("C", r), 999, 13);
         QTest::newRow("text size 0")
-            << spec(ControlDesign::Label, QStringLiteral("C"), r, 0) << 10 << r << 13 << false;
-        QTest::newRow("elastic canvas")
-            << elasticCanvasSpec(QStringLiteral("C"), r) << 12 << r << 13 << false;
-        QTest::newRow("line") << spec(ControlDesign::Line, QStringLiteral("C"), r, 11) << 13
+            << ControlDesign::label("C", r).text("C") << 10 << r << 13 << false;
+        QTest::newRow("elastic canvas") << elasticCanvas("C", r) << 12 << r << 13 << false;
+        // A line's record holds its end points.
+        QTest::newRow("line") << ControlDesign::line("C", 20, 30, 40, 50).size(11) << 13
                               << QRect(20, 30, 40, 50) << 0 << false;
-        QTest::newRow("timer") << spec(ControlDesign::Timer, QStringLiteral("C"), r, 11) << 0
+        QTest::newRow("timer") << ControlDesign::timer("C", Timer::Off, 0).size(11) << 0
                                << QRect(0, 0, 0, 0) << 13 << true;
     }
     void recordsEachControlAtOpen()
@@ -188,10 +180,7 @@ private Q_SLOTS:
         QFETCH(QRect, rect);
         QFETCH(int, textSize);
         QFETCH(bool, notARec);
-        ControlDesign hidden
-            = spec(ControlDesign::PushButton, QStringLiteral("Hidden"), QRect(1, 2, 3, 4));
-        hidden.visible = false;
-        DrillWindow::design = {control, hidden};
+        DrillWindow::design = {control, ControlDesign::pushButton("Hidden", {1, 2, 3, 4}).hidden()};
 
         DrillWindow *window = openWindow();
         QCOMPARE(window->initialSize(), QSize(800, 600));
@@ -431,5 +420,5 @@ private Q_SLOTS:
     }
 };
 
-TARNWICK_TEST_MAIN(ElasticWindowTest)
+TARNWICK_WINDOW_TEST_MAIN(ElasticWindowTest)
 #include "tst_elasticwindow.moc"

@@ -1,0 +1,107 @@
+#include "Fixture.h"
+#include "Folders.h"
+#include "ImageWell.h"
+#include "MagicSpeller.h"
+#include "PushButton.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+#include "Timer.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+#include "frmSplash.h"
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Fixture::installShipped(); }
+    void cleanup() { WindowRegistry::closeAll(); }
+
+    void launchShowsTheContentsAndHidesTheStartWindow()
+    {
+        RecordingMedia media;
+        frmSplash *splash = frmSplash::instance();
+        QVERIFY(splash->isVisible());
+        QCOMPARE(media.opened, QStringList{Folders::appFolder() + QStringLiteral("/splash1.aif")});
+        QCOMPARE(media.plays, 1);
+        QCOMPARE(MagicSpeller::maxSuggestions(), 5);
+        QVERIFY(!splash->control<PushButton>(QStringLiteral("cmdEncrypt"))->isVisibleTo(splash));
+        QVERIFY(!splash->control<PushButton>(QStringLiteral("PushButton1"))->isVisibleTo(splash));
+
+        splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
+        QVERIFY(WindowRegistry::isOpen<frmContents>());
+        QVERIFY(frmContents::instance()->isVisible());
+        QVERIFY(!splash->isVisible());
+        QCOMPARE(media.stops, 1);
+        QVERIFY(!splash->control<Timer>(QStringLiteral("Timer1"))->isCounting());
+        // The start window stays, hidden, until the program ends.
+        QCOMPARE(frmSplash::instance(), splash);
+    }
+
+    void autoLaunchShowsTheContentsAndClosesTheStartWindow()
+    {
+        RecordingMedia media;
+        frmSplash *splash = frmSplash::instance();
+        auto *timer = splash->control<Timer>(QStringLiteral("Timer1"));
+        QCOMPARE(timer->Period(), 15000);
+        QCOMPARE(timer->mode(), Timer::Single);
+        QVERIFY(timer->isCounting());
+        QVERIFY(!WindowRegistry::isOpen<frmContents>());
+        timer->fire();
+        QVERIFY(WindowRegistry::isOpen<frmContents>());
+        QVERIFY(frmContents::instance()->isVisible());
+        QVERIFY(!WindowRegistry::isOpen<frmSplash>());
+        QCOMPARE(media.stops, 1);
+    }
+
+    void exitQuitsWithoutTheContents()
+    {
+        RecordingQuit quits;
+        RecordingMedia media;
+        frmSplash::instance()->control<PushButton>(QStringLiteral("cmdExit"))->Push();
+        QCOMPARE(quits.codes, QList<int>{0});
+        QVERIFY(!WindowRegistry::isOpen<frmContents>());
+    }
+
+    void missingDatabaseEndsTheProgramFromTheContents()
+    {
+        RecordingQuit quits;
+        RecordingMedia media;
+        ScriptedMessages messages;
+        QFile::remove(Folders::databaseFile());
+        // Logged once by the start window, which holds the database open, and once by the
+        // table of contents.
+        const QRegularExpression missing(QStringLiteral("^Cannot open .*MOX5D\\.rsd"));
+        QTest::ignoreMessage(QtWarningMsg, missing);
+        QTest::ignoreMessage(QtWarningMsg, missing);
+        frmSplash *splash = frmSplash::instance();
+        QVERIFY(messages.shown.isEmpty()); // the start window reports nothing itself
+        splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
+        QCOMPARE(messages.shown,
+                 QStringList{QStringLiteral("Cannot open the database.  Aborting.")});
+        QCOMPARE(quits.codes.size(), 1);
+        QVERIFY(quits.codes.first() != 0);
+        QVERIFY(!QFile::exists(Folders::databaseFile()));
+    }
+
+    void startWindowLayout()
+    {
+        RecordingMedia media;
+        frmSplash *splash = frmSplash::instance();
+        QCOMPARE(splash->content()->size(), QSize(850, 578));
+        QVERIFY(!splash->menuWidget());
+        QVERIFY(splash->windowTitle().isEmpty());
+        QVERIFY(!(splash->windowFlags() & Qt::WindowCloseButtonHint));
+        auto *well = splash->control<ImageWell>(QStringLiteral("Canvas4"));
+        QCOMPARE(well->geometry(), QRect(0, 0, 853, 516));
+        QVERIFY(well->Image()); // the shipped splash picture
+        QCOMPARE(splash->control<PushButton>(QStringLiteral("cmdLaunch"))->text(),
+                 QStringLiteral("Launch Program"));
+        QVERIFY(!splash->control<PushButton>(QStringLiteral("cmdLaunch"))->isDefault());
+    }
+};
+
+TARNWICK_WINDOW_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -9,83 +9,132 @@
 #include "Line.h"
 #include "ListBox.h"
 #include "MoviePlayer.h"
+#include "PopupArrow.h"
 #include "PopupMenu.h"
+#include "ProgressBar.h"
 #include "PushButton.h"
 #include "RadioButton.h"
+#include "Rectangle.h"
 #include "TextArea.h"
 #include "TextField.h"
 #include "TextSize.h"
 #include "Timer.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
 
-QWidget *makeWidget(QWidget *content, const ControlDesign &spec)
+QWidget *makeWidget(QWidget *parent, const ControlDesign &spec)
 {
     switch (spec.kind()) {
     case ControlDesign::PushButton: {
-        auto *button = new PushButton(content);
+        auto *button = new PushButton(parent);
         button->setText(spec.text());
         return button;
     }
     case ControlDesign::Label: {
-        auto *label = new Label(content);
+        auto *label = new Label(parent);
         label->setText(spec.text());
         label->setAlignment(spec.alignment());
         label->setWordWrap(spec.wraps());
         return label;
     }
     case ControlDesign::TextField: {
-        auto *field = new TextField(content);
+        auto *field = new TextField(parent);
         field->setText(spec.text());
         field->setAlignment(spec.alignment());
         return field;
     }
     case ControlDesign::TextArea: {
-        auto *area = new TextArea(content);
+        auto *area = new TextArea(parent);
         area->setPlainText(spec.text());
         return area;
     }
     case ControlDesign::CheckBox: {
-        auto *box = new CheckBox(content);
+        auto *box = new CheckBox(parent);
         box->setText(spec.text());
         return box;
     }
     case ControlDesign::RadioButton: {
-        auto *radio = new RadioButton(content);
+        auto *radio = new RadioButton(parent);
         radio->setText(spec.text());
         radio->setGroup(spec.group());
         return radio;
     }
     case ControlDesign::GroupBox:
-        return new GroupBox(spec.text(), content);
-    case ControlDesign::ListBox:
-        return new ListBox(content);
-    case ControlDesign::PopupMenu:
-        return new PopupMenu(content);
-    case ControlDesign::ComboBox:
-        return new ComboBox(content);
-    case ControlDesign::Canvas:
-        return new Canvas(content);
-    case ControlDesign::ImageWell:
-        return new ImageWell(content);
-    case ControlDesign::Line: {
-        auto *line = new Line(content);
-        line->setPoints(spec.points());
-        return line;
+        return new GroupBox(spec.text(), parent);
+    case ControlDesign::ListBox: {
+        auto *list = new ListBox(parent);
+        list->addItems(spec.items());
+        return list;
     }
+    case ControlDesign::PopupMenu:
+    case ControlDesign::ComboBox: {
+        PopupMenu *menu
+            = spec.kind() == ControlDesign::ComboBox ? new ComboBox(parent) : new PopupMenu(parent);
+        menu->addItems(spec.items());
+        menu->setCurrentIndex(spec.items().isEmpty() ? -1 : 0);
+        return menu;
+    }
+    case ControlDesign::Canvas: {
+        auto *canvas = new Canvas(parent);
+        canvas->setBackdrop(spec.backdrop());
+        return canvas;
+    }
+    case ControlDesign::ProgressBar: {
+        auto *bar = new ProgressBar(parent);
+        bar->setMaximum(spec.maximum());
+        return bar;
+    }
+    case ControlDesign::PopupArrow: {
+        auto *arrow = new PopupArrow(parent);
+        arrow->setFacing(spec.facing());
+        return arrow;
+    }
+    case ControlDesign::Rectangle: {
+        auto *rectangle = new Rectangle(parent);
+        if (spec.backColour().isValid())
+            rectangle->setFillColor(spec.backColour());
+        return rectangle;
+    }
+    case ControlDesign::ImageWell:
+        return new ImageWell(parent);
+    case ControlDesign::Line:
+        return new Line(parent);
     case ControlDesign::MoviePlayer:
-        return new MoviePlayer(content);
+        return new MoviePlayer(parent);
     case ControlDesign::Custom:
-        return spec.maker()(content);
+        return spec.maker()(parent);
     case ControlDesign::Timer:
         break;
     }
     return nullptr;
+}
+
+// By class rather than by kind, so that text areas of our own classes (custom kinds) have
+// them too.
+bool isTextEntry(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+// Only ever switched on: a class of our own may start read-only.
+void applyEditing(QWidget *widget, const ControlDesign &spec)
+{
+    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        if (spec.isReadOnly())
+            field->setReadOnly(true);
+        if (spec.limitText() > 0)
+            field->setMaxLength(spec.limitText());
+    } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget); area && spec.isReadOnly()) {
+        area->setReadOnly(true);
+    }
 }
 
 void applyLook(QWidget *widget, const ControlDesign &spec)
@@ -105,6 +154,11 @@ void applyLook(QWidget *widget, const ControlDesign &spec)
         palette.setColor(QPalette::ButtonText, spec.colour());
         widget->setPalette(palette);
     }
+    if (spec.backColour().isValid() && isTextEntry(widget)) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Base, spec.backColour());
+        widget->setPalette(palette);
+    }
     // Converted, since a tool tip that looks like markup would otherwise show as rich text.
     if (!spec.helpTag().isEmpty())
         widget->setToolTip(Qt::convertFromPlainText(spec.helpTag(), Qt::WhiteSpaceNormal));
@@ -112,7 +166,7 @@ void applyLook(QWidget *widget, const ControlDesign &spec)
 
 } // namespace
 
-QObject *ControlBuilder::create(QWidget *content, const ControlDesign &spec)
+QObject *ControlBuilder::create(QWidget *content, const ControlDesign &spec, QWidget *enclosing)
 {
     if (spec.kind() == ControlDesign::Timer) {
         auto *timer = new Timer(content);
@@ -121,11 +175,18 @@ QObject *ControlBuilder::create(QWidget *content, const ControlDesign &spec)
         timer->setMode(spec.timerMode());
         return timer;
     }
-    QWidget *widget = makeWidget(content, spec);
+    // Nested, unlike the rest of the program's flat layout: an enclosed control must be hidden
+    // with its panel, which Qt does for a child widget.
+    QWidget *parent = enclosing ? enclosing : content;
+    QWidget *widget = makeWidget(parent, spec);
     widget->setObjectName(spec.name());
-    if (spec.kind() != ControlDesign::Line)
-        widget->setGeometry(spec.rect());
+    const QPoint offset = parent == content ? QPoint() : parent->mapTo(content, QPoint(0, 0));
+    if (spec.kind() == ControlDesign::Line)
+        static_cast<Line *>(widget)->setPoints(spec.points().translated(-offset));
+    else
+        widget->setGeometry(spec.rect().translated(-offset));
     applyLook(widget, spec);
+    applyEditing(widget, spec);
     widget->setEnabled(spec.isEnabled());
     widget->setVisible(spec.isVisible());
     widget->raise();
@@ -136,9 +197,20 @@ QList<QObject *> ControlBuilder::build(QWidget *content, const QList<ControlDesi
 {
     QList<QObject *> created;
     QList<std::pair<int, QWidget *>> tabbed;
+    QHash<QString, QWidget *> widgets;
     created.reserve(design.size());
     for (const ControlDesign &spec : design) {
-        QObject *control = create(content, spec);
+        QWidget *enclosing = nullptr;
+        if (!spec.parent().isEmpty()) {
+            enclosing = widgets.value(spec.parent());
+            if (!enclosing)
+                qWarning("%s: control \"%s\" is enclosed by \"%s\", which is not built before it",
+                         content->window()->metaObject()->className(), qUtf8Printable(spec.name()),
+                         qUtf8Printable(spec.parent()));
+        }
+        QObject *control = create(content, spec, enclosing);
+        if (control->isWidgetType() && !widgets.contains(spec.name()))
+            widgets.insert(spec.name(), static_cast<QWidget *>(control));
         created << control;
         if (spec.tabIndex() >= 0 && control->isWidgetType())
             tabbed.append({spec.tabIndex(), static_cast<QWidget *>(control)});
@@ -149,8 +221,24 @@ QList<QObject *> ControlBuilder::build(QWidget *content, const QList<ControlDesi
 
 void ControlBuilder::applyTabOrder(QList<std::pair<int, QWidget *>> controls)
 {
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Each control sorts by the indexes of its enclosing controls, outermost first, and then
+    // by its own.
+    QHash<const QWidget *, int> indexes;
+    for (const auto &[index, widget] : std::as_const(controls))
+        indexes.insert(widget, index);
+    QHash<const QWidget *, QList<int>> paths;
+    for (const auto &[index, widget] : std::as_const(controls)) {
+        QList<int> path{index};
+        for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+            const auto found = indexes.constFind(up);
+            if (found != indexes.constEnd())
+                path.prepend(*found);
+        }
+        paths.insert(widget, path);
+    }
+    std::stable_sort(controls.begin(), controls.end(), [&](const auto &a, const auto &b) {
+        return paths.value(a.second) < paths.value(b.second);
+    });
     for (qsizetype i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1).second, controls.at(i).second);
 }

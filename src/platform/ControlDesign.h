@@ -4,10 +4,13 @@
 
 #include <QColor>
 #include <QLine>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -34,6 +37,9 @@ public:
         ImageWell,
         Line,
         MoviePlayer,
+        ProgressBar,
+        PopupArrow,
+        Rectangle,
         Timer, // not a widget
         Custom,
     };
@@ -97,6 +103,23 @@ public:
     {
         return {MoviePlayer, name, rect};
     }
+    static ControlDesign progressBar(const QString &name, const QRect &rect)
+    {
+        return {ProgressBar, name, rect};
+    }
+    // A small triangle that points left (facing 0) or right (facing 1).
+    static ControlDesign popupArrow(const QString &name, const QRect &rect, int facing)
+    {
+        ControlDesign design(PopupArrow, name, rect);
+        design.m_facing = facing;
+        return design;
+    }
+    // A filled rectangle with a border, white with a black edge unless the design says
+    // otherwise (backColour fills it).
+    static ControlDesign rectangle(const QString &name, const QRect &rect)
+    {
+        return {Rectangle, name, rect};
+    }
     // A line from (x1, y1) to (x2, y2); it has end points instead of a rectangle.
     static ControlDesign line(const QString &name, int x1, int y1, int x2, int y2)
     {
@@ -111,7 +134,8 @@ public:
         design.m_period = milliseconds;
         return design;
     }
-    // A control of a class of our own, made by `make` as a child of the content area.
+    // A control of a class of our own, made by `make` as a child of its enclosing control or
+    // of the content area.
     static ControlDesign custom(const QString &name, const QRect &rect, Maker make)
     {
         ControlDesign design(Custom, name, rect);
@@ -205,6 +229,76 @@ public:
         return *this;
     }
 
+    // The control that encloses this one: it is shown only while that one is, and it is
+    // placed by its rectangle in window coordinates all the same. Empty: the window.
+    ControlDesign &parent(const QString &enclosingName)
+    {
+        m_parent = enclosingName;
+        return *this;
+    }
+    // The user cannot type into the field or area; code still sets its text.
+    ControlDesign &readOnly(bool on = true)
+    {
+        m_readOnly = on;
+        return *this;
+    }
+    // The most characters a text field takes; 0 is no limit.
+    ControlDesign &limitText(int characters)
+    {
+        m_limitText = characters;
+        return *this;
+    }
+    // Return pushes the first default button that is shown and enabled.
+    ControlDesign &defaultButton(bool on = true)
+    {
+        m_default = on;
+        return *this;
+    }
+    // Escape pushes the first cancel button that is shown and enabled.
+    ControlDesign &cancelButton(bool on = true)
+    {
+        m_cancel = on;
+        return *this;
+    }
+    // The background of a text field or area; the fill of a rectangle.
+    ControlDesign &backColour(const QColor &colour)
+    {
+        m_backColour = colour;
+        return *this;
+    }
+    // The starting rows of a pop-up menu, combo box or list; a pop-up menu selects the first.
+    ControlDesign &items(const QStringList &rows)
+    {
+        m_items = rows;
+        return *this;
+    }
+    // A canvas's picture.
+    ControlDesign &backdrop(std::shared_ptr<const QPixmap> picture)
+    {
+        m_backdrop = std::move(picture);
+        return *this;
+    }
+    // Rows can be dragged out of a list (recorded; lists do not drag yet).
+    ControlDesign &enableDrag(bool on = true)
+    {
+        m_enableDrag = on;
+        return *this;
+    }
+    // The end position of a progress bar.
+    ControlDesign &maximum(int value)
+    {
+        m_maximum = value;
+        return *this;
+    }
+    // A list's columns (recorded; lists show one column).
+    ControlDesign &columns(int count, const QString &widths, bool heading)
+    {
+        m_columnCount = count;
+        m_columnWidths = widths;
+        m_heading = heading;
+        return *this;
+    }
+
     Kind kind() const { return m_kind; }
     QString name() const { return m_name; }
     QRect rect() const { return m_rect; }
@@ -227,6 +321,20 @@ public:
     ::Timer::Mode timerMode() const { return m_timerMode; }
     int period() const { return m_period; }
     const Maker &maker() const { return m_make; }
+    QString parent() const { return m_parent; }
+    bool isReadOnly() const { return m_readOnly; }
+    int limitText() const { return m_limitText; }
+    bool isDefaultButton() const { return m_default; }
+    bool isCancelButton() const { return m_cancel; }
+    QColor backColour() const { return m_backColour; }
+    QStringList items() const { return m_items; }
+    std::shared_ptr<const QPixmap> backdrop() const { return m_backdrop; }
+    bool isDragEnabled() const { return m_enableDrag; }
+    int maximum() const { return m_maximum; }
+    int facing() const { return m_facing; }
+    int columnCount() const { return m_columnCount; }
+    QString columnWidths() const { return m_columnWidths; }
+    bool hasHeading() const { return m_heading; }
 
 private:
     ControlDesign(Kind kind, const QString &name, const QRect &rect)
@@ -260,4 +368,18 @@ private:
     ::Timer::Mode m_timerMode = ::Timer::Off;
     int m_period = 0;
     Maker m_make;
+    QString m_parent;
+    bool m_readOnly = false;
+    int m_limitText = 0;
+    bool m_default = false;
+    bool m_cancel = false;
+    QColor m_backColour; // invalid: the platform's; a rectangle's is white
+    QStringList m_items;
+    std::shared_ptr<const QPixmap> m_backdrop;
+    bool m_enableDrag = false;
+    int m_maximum = 100;
+    int m_facing = 0;
+    int m_columnCount = 1;
+    QString m_columnWidths;
+    bool m_heading = false;
 };

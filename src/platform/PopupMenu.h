@@ -2,11 +2,18 @@
 
 #include <QComboBox>
 
-// A pop-up menu. Its handlers connect to `activated`, the user's choice, so that filling
-// or setting it from code runs none of them.
+// A pop-up menu. Change tells that the selected row changed, by the user or by code; it is
+// connected once the control is built, so creating the menu with its rows runs no handler.
+// A handler of the user's choice alone connects to `activated`.
 class PopupMenu : public QComboBox
 {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit PopupMenu(QWidget *parent = nullptr) : QComboBox(parent)
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::Change);
+    }
+
+Q_SIGNALS:
+    void Change();
 };

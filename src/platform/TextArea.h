@@ -7,4 +7,5 @@ class TextArea : public QPlainTextEdit
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
+    bool ReadOnly() const { return isReadOnly(); }
 };

@@ -7,4 +7,5 @@ class TextField : public QLineEdit
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+    bool ReadOnly() const { return isReadOnly(); }
 };

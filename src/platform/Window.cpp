@@ -1,11 +1,14 @@
 #include "Window.h"
 
 #include "ControlBuilder.h"
+#include "ControlEvents.h"
 #include "MenuBarModel.h"
+#include "PushButton.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -46,6 +49,11 @@ void Window::open()
     // The content area takes its designed size now, before the open handler reads it.
     if (layout())
         layout()->activate();
+    m_opened = true;
+    // Taken out first: a handler may hook another, which then runs at once.
+    const QList<std::function<void()>> openHandlers = std::exchange(m_openHandlers, {});
+    for (const auto &handler : openHandlers)
+        handler();
     Event_Open();
     if (m_showWhenBuilt && WindowRegistry::find(metaObject()) == this)
         Show();
@@ -101,8 +109,22 @@ QObject *Window::addControl(const ControlDesign &spec)
 
 QObject *Window::createControl(const ControlDesign &spec)
 {
-    QObject *created = ControlBuilder::create(m_content, spec);
+    QWidget *enclosing = nullptr;
+    if (!spec.parent().isEmpty()) {
+        enclosing = qobject_cast<QWidget *>(m_byName.value(spec.parent()));
+        if (!enclosing)
+            warn(QStringLiteral("control \"%1\" is enclosed by \"%2\", which is no control built "
+                                "before it; it goes on the window")
+                     .arg(spec.name(), spec.parent()));
+    }
+    QObject *created = ControlBuilder::create(m_content, spec, enclosing);
     m_controls << created;
+    if (auto *button = qobject_cast<PushButton *>(created)) {
+        if (spec.isDefaultButton())
+            m_defaultButtons << button;
+        if (spec.isCancelButton())
+            m_cancelButtons << button;
+    }
     QPointer<QObject> &named = m_byName[spec.name()];
     if (named)
         warn(QStringLiteral("a second control named \"%1\"; lookups find the first")
@@ -179,6 +201,109 @@ void Window::closeEvent(QCloseEvent *event)
 {
     event->accept();
     end();
+}
+
+// Return and Escape reach the window when the focused control leaves them unused. The
+// buttons are never made Qt's default buttons, which would take Return even while hidden.
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    PushButton *button = nullptr;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        button = firstReady(m_defaultButtons);
+    else if (key == Qt::Key_Escape)
+        button = firstReady(m_cancelButtons);
+    if (!button) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    button->Push();
+}
+
+PushButton *Window::firstReady(const QList<QPointer<PushButton>> &buttons)
+{
+    for (const QPointer<PushButton> &button : buttons) {
+        if (button && button->isVisible() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+QWidget *Window::hookable(const QString &name, const char *use) const
+{
+    return static_cast<QWidget *>(lookup(name, QWidget::staticMetaObject, use));
+}
+
+bool Window::onKeyDown(const QString &name, std::function<bool(const QString &)> handler)
+{
+    QWidget *c = hookable(name, "onKeyDown()");
+    if (c)
+        ControlEvents::of(c)->keyDown = std::move(handler);
+    return c;
+}
+
+bool Window::onKeyUp(const QString &name, std::function<void(const QString &)> handler)
+{
+    QWidget *c = hookable(name, "onKeyUp()");
+    if (c)
+        ControlEvents::of(c)->keyUp = std::move(handler);
+    return c;
+}
+
+bool Window::onMouseDown(const QString &name, std::function<bool(int, int)> handler)
+{
+    QWidget *c = hookable(name, "onMouseDown()");
+    if (c)
+        ControlEvents::of(c)->mouseDown = std::move(handler);
+    return c;
+}
+
+bool Window::onGotFocus(const QString &name, std::function<void()> handler)
+{
+    QWidget *c = hookable(name, "onGotFocus()");
+    if (c)
+        ControlEvents::of(c)->gotFocus = std::move(handler);
+    return c;
+}
+
+bool Window::onLostFocus(const QString &name, std::function<void()> handler)
+{
+    QWidget *c = hookable(name, "onLostFocus()");
+    if (c)
+        ControlEvents::of(c)->lostFocus = std::move(handler);
+    return c;
+}
+
+bool Window::onMouseEnter(const QString &name, std::function<void()> handler)
+{
+    QWidget *c = hookable(name, "onMouseEnter()");
+    if (c)
+        ControlEvents::of(c)->mouseEnter = std::move(handler);
+    return c;
+}
+
+bool Window::onDoubleClick(const QString &name, std::function<void()> handler)
+{
+    QWidget *c = hookable(name, "onDoubleClick()");
+    if (c)
+        ControlEvents::of(c)->doubleClick = std::move(handler);
+    return c;
+}
+
+bool Window::onOpen(const QString &name, std::function<void()> handler)
+{
+    if (!lookup(name, QObject::staticMetaObject, "onOpen()"))
+        return false;
+    if (m_opened)
+        handler();
+    else
+        m_openHandlers << std::move(handler);
+    return true;
 }
 
 void Window::setBackdrop(std::shared_ptr<const QPixmap> picture)

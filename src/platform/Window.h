@@ -14,6 +14,7 @@
 #include <utility>
 
 class MenuBarModel;
+class PushButton;
 class QPainter;
 
 // A window of the program, built from its design: settings first, then the controls in
@@ -81,6 +82,24 @@ protected:
         return c && connect(c, controlSignal, this, std::move(handler));
     }
 
+    // Hooks for a control's events that carry arguments or answer with a result, by the
+    // control's name; like on(), a missing control or one that is not a widget connects
+    // nothing, logs a warning and answers false. A second hook of the same event replaces
+    // the first. Keys are text as ControlEvents::keyText gives them.
+    // True from the handler consumes the key: the control does not get it.
+    bool onKeyDown(const QString &name, std::function<bool(const QString &key)> handler);
+    bool onKeyUp(const QString &name, std::function<void(const QString &key)> handler);
+    // x and y in the control's own coordinates; true keeps the press from the control.
+    bool onMouseDown(const QString &name, std::function<bool(int x, int y)> handler);
+    bool onGotFocus(const QString &name, std::function<void()> handler);
+    bool onLostFocus(const QString &name, std::function<void()> handler);
+    bool onMouseEnter(const QString &name, std::function<void()> handler);
+    // For a list, a double click on one of its rows.
+    bool onDoubleClick(const QString &name, std::function<void()> handler);
+    // Runs once as the window opens: after build() has made every control and before
+    // Event_Open. Hooked after the window has opened, it runs at once.
+    bool onOpen(const QString &name, std::function<void()> handler);
+
     // The window's design: settings, controls and menu handlers.
     virtual void build() {}
     virtual void Event_Open() {}
@@ -89,6 +108,7 @@ protected:
     virtual void contentResized() {}
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class WindowRegistry;
@@ -101,6 +121,9 @@ private:
     QObject *lookup(const QString &name, const QMetaObject &wanted, const char *use) const;
     void warn(const QString &message) const;
     void end();
+    QWidget *hookable(const QString &name, const char *use) const;
+    // The first of `buttons` that is shown (its panels included) and enabled.
+    static PushButton *firstReady(const QList<QPointer<PushButton>> &buttons);
 
     QWidget *m_content;
     QList<QPointer<QObject>> m_controls;
@@ -110,4 +133,8 @@ private:
     MenuBarModel *m_menuBarModel = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
     bool m_showWhenBuilt = true;
+    bool m_opened = false;
+    QList<std::function<void()>> m_openHandlers;
+    QList<QPointer<PushButton>> m_defaultButtons;
+    QList<QPointer<PushButton>> m_cancelButtons;
 };

@@ -99,7 +99,10 @@ private Q_SLOTS:
         QVERIFY(well->Image()); // the shipped splash picture
         QCOMPARE(splash->control<PushButton>(QStringLiteral("cmdLaunch"))->text(),
                  QStringLiteral("Launch Program"));
-        QVERIFY(!splash->control<PushButton>(QStringLiteral("cmdLaunch"))->isDefault());
+        // Return is no way to launch: the start window has no default button.
+        splash->Show();
+        QTest::keyClick(splash, Qt::Key_Return);
+        QVERIFY(!WindowRegistry::find(&frmContents::staticMetaObject));
     }
 };
 

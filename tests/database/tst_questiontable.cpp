@@ -499,10 +499,10 @@ private Q_SLOTS:
     void markWalkStopsAtTheEnd()
     {
         RecordSet marks = MarkTable::all(*m_db);
-        int steps = 0;
-        for (; !marks.isEOF() && steps < 10; marks.MoveNext())
-            ++steps;
-        QCOMPARE(steps, 3);
+        QStringList walked;
+        for (; !marks.isEOF() && walked.size() < 10; marks.MoveNext())
+            walked << marks.Field(QStringLiteral("ID"));
+        QCOMPARE(walked, (QStringList{"1", "2", "5"}));
         marks.MoveNext();
         QVERIFY(marks.isEOF());
         QCOMPARE(marks.Field(QStringLiteral("XX")), QString());

@@ -5,6 +5,7 @@
 #include "PopupMenu.h"
 #include "PushButton.h"
 #include "RadioButton.h"
+#include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
 #include "TextField.h"
@@ -319,12 +320,18 @@ private Q_SLOTS:
 
     void aMissingSoundIsSilent()
     {
-        // The real service: nothing to play is not an error.
-        MoviePlayer player;
-        player.setMovie(QDir::homePath() + QStringLiteral("/no such sound.aif"));
-        player.Play();
-        player.Stop();
-        QCOMPARE(player.Movie(), QDir::homePath() + QStringLiteral("/no such sound.aif"));
+        // The real service: nothing to play is not an error, says nothing and ends nothing.
+        ScriptedMessages messages;
+        RecordingQuit quits;
+        auto *player = new MoviePlayer;
+        player->setMovie(QDir::homePath() + QStringLiteral("/no such sound.aif"));
+        player->show();
+        player->Play();
+        QTest::qWait(200); // the player starts once its window has been drawn
+        player->Stop();
+        delete player;
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(quits.codes.isEmpty());
     }
 
     void menuCommandsReachTheWindowInFront()

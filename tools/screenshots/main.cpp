@@ -5,8 +5,11 @@
 #include "App.h"
 #include "MediaService.h"
 #include "QuestionDatabase.h"
+#include "QuestionTable.h"
+#include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
+#include "frmMain.h"
 #include "frmSplash.h"
 
 #include <QDir>
@@ -44,6 +47,14 @@ int main(int argc, char **argv)
 
     bool ok = save(frmSplash::instance(), out + QStringLiteral("/start-window.png"));
     ok = save(frmAbout::instance(), out + QStringLiteral("/about-box.png")) && ok;
+
+    // The test window with the first chapter of the shipped bank on show.
+    frmMain *test = frmMain::instance();
+    const QString chapter = QStringLiteral("NR - Airway, Respiration, And Ventilation");
+    test->txtK()->setText(chapter);
+    test->rs = QuestionTable::chapter(test->MOX5D, chapter);
+    test->UpdateDisplay();
+    ok = save(test, out + QStringLiteral("/test-window.png")) && ok;
     WindowRegistry::closeAll();
     return ok ? 0 : 1;
 }

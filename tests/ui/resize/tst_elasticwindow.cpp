@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "ElasticCanvas.h"
 #include "ElasticWindow.h"
+#include "GroupBox.h"
 #include "Label.h"
 #include "Line.h"
 #include "PushButton.h"
@@ -384,6 +385,26 @@ private Q_SLOTS:
         QVERIFY(resize(window, QSize(1600, 600)));
         QCOMPARE(window->go()->geometry(), QRect(20, 7, 202, 21));
         QCOMPARE(messages.shown.size(), 1);
+    }
+
+    void controlsInsideAPanelScaleWithTheWindow()
+    {
+        DrillWindow::design = {
+            ControlDesign::groupBox("Panel", {100, 100, 200, 100}),
+            ControlDesign::label("Inside", {120, 130, 50, 20}).parent("Panel").size(10),
+            ControlDesign::line("InsideRule", 110, 180, 290, 180).parent("Panel"),
+        };
+        DrillWindow *window = openWindow();
+        QVERIFY(resize(window, QSize(1200, 720)));
+        auto *inside = window->control<Label>(QStringLiteral("Inside"));
+        QCOMPARE(window->control<GroupBox>(QStringLiteral("Panel"))->geometry(),
+                 QRect(150, 120, 300, 120));
+        // 150 % by 120 % of its window rectangle, wherever the panel went.
+        QCOMPARE(QRect(inside->mapTo(window->content(), QPoint(0, 0)), inside->size()),
+                 QRect(180, 156, 75, 24));
+        QCOMPARE(textSize(inside), 12);
+        QCOMPARE(window->control<Line>(QStringLiteral("InsideRule"))->points(),
+                 QLine(15, 96, 285, 96));
     }
 
     void deletedControlIsSkipped()

@@ -1,0 +1,587 @@
+#include "frmMain.h"
+
+#include "ListBox.h"
+
+// Handlers and methods whose behaviour comes with the question sets, answering, sessions,
+// editing and appearance. Until then each does nothing, and a key or mouse handler lets the
+// control have its event.
+
+void frmMain::UpDateCall() {}
+
+void frmMain::StartStopWatch() {}
+
+void frmMain::StopStopWatch() {}
+
+void frmMain::UpdateStopWatch() {}
+
+void frmMain::LockStuff() {}
+
+void frmMain::UnlockStuff() {}
+
+void frmMain::CallWhite() {}
+
+void frmMain::GetColors() {}
+
+void frmMain::CallBlack() {}
+
+void frmMain::CallGray() {}
+
+void frmMain::ReloadChapter() {}
+
+void frmMain::ReloadDatabase() {}
+
+void frmMain::GetDataBaseNumber() {}
+
+void frmMain::CallSpeak() {}
+
+void frmMain::UpDateXX() {}
+
+void frmMain::CallFonts() {}
+
+void frmMain::CallRandomChapter() {}
+
+void frmMain::CallRandomAll() {}
+
+void frmMain::UpDateMark() {}
+
+void frmMain::CallMixColors() {}
+
+void frmMain::CallAnswerShow() {}
+
+void frmMain::FindChange() {}
+
+void frmMain::FindNew() {}
+
+void frmMain::DrawMyCanvas() {}
+
+void frmMain::FindScene() {}
+
+void frmMain::RememberScore() {}
+
+void frmMain::GetLights() {}
+
+bool frmMain::mnuBipassAnswerButton_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionsStartStopwatch_Action()
+{
+    return false;
+}
+
+bool frmMain::mnuUserAnswerButton_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionsStopStopwatch_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionsResetStopwatch_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionsTurboAnswer_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionsDontTell_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsUnlockQuestions_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsLockQuestions_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsAllElephant_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsDisplayLevel1QuestionsOnly_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
+{
+    return false;
+}
+
+bool frmMain::ClearElephantChapter_Action()
+{
+    return false;
+}
+
+bool frmMain::ClearAllElephantMemory_Action()
+{
+    return false;
+}
+
+bool frmMain::RandomMultiple_Action()
+{
+    return false;
+}
+
+bool frmMain::RandomFromCurrent_Action()
+{
+    return false;
+}
+
+bool frmMain::RandomAll_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsRamdomizeQuestions_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsOrderQuestions_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsDisplayLevel2QuestionsOnly_Action()
+{
+    return false;
+}
+
+bool frmMain::QuestionsResetToDisplayBothLevels_Action()
+{
+    return false;
+}
+
+bool frmMain::ClearMarkers_Action()
+{
+    return false;
+}
+
+bool frmMain::RenumberQuestions_Action()
+{
+    return false;
+}
+
+bool frmMain::RenumberDatabase_Action()
+{
+    return false;
+}
+
+bool frmMain::SpellCheck_Action()
+{
+    return false;
+}
+
+bool frmMain::ChangeType_Action()
+{
+    return false;
+}
+
+bool frmMain::HelpAboutCorvane_Action()
+{
+    return false;
+}
+
+bool frmMain::HelpMarrowdaleWebsite_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionShowCorrect_Action()
+{
+    return false;
+}
+
+bool frmMain::OptionsReviewMode_Action()
+{
+    return false;
+}
+
+bool frmMain::Help_Videos_Action()
+{
+    return false;
+}
+
+bool frmMain::HelpDownloadMarrowdaleUserGuide_Action()
+{
+    return false;
+}
+
+bool frmMain::EditSelectAll_Action()
+{
+    return false;
+}
+
+void frmMain::cmdPrint2_Action() {}
+
+void frmMain::cmdReset_Action() {}
+
+bool frmMain::GroupBox1_KeyDown(const QString &)
+{
+    return false;
+}
+
+bool frmMain::PopupArrow1_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::PopupArrow2_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::lblState_MouseDown(int, int)
+{
+    return false;
+}
+
+void frmMain::PushButton2_Action() {}
+
+void frmMain::cmdClearSnoop_Action() {}
+
+void frmMain::cmdClearMemory_Action() {}
+
+void frmMain::cmdClearElephant_Action() {}
+
+void frmMain::cmdResume_Action() {}
+
+void frmMain::cmdResume2_Action() {}
+
+void frmMain::cmdReport_Action() {}
+
+void frmMain::cmdUnanswered_Action() {}
+
+void frmMain::cmdCheat_Action() {}
+
+void frmMain::cmdTerms_Action() {}
+
+void frmMain::cmdBuild_Action() {}
+
+void frmMain::cmdExit_Action() {}
+
+void frmMain::cmdNotes_Action() {}
+
+void frmMain::cmdTransfer_Action() {}
+
+void frmMain::cmdRecall_Action() {}
+
+void frmMain::cmdSearch_Action() {}
+
+void frmMain::cmdClone_Action() {}
+
+void frmMain::cmdReview1_Action() {}
+
+bool frmMain::txtLevel_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::txtLevel_KeyUp(const QString &) {}
+
+bool frmMain::lblFont_MouseDown(int, int)
+{
+    return false;
+}
+
+void frmMain::cmb1_Change() {}
+
+void frmMain::cmdElephant_Action() {}
+
+void frmMain::cmdPrint_Action() {}
+
+void frmMain::cmdInput_Action() {}
+
+bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu *, int, int)
+{
+    return true; // the area's own menu shows
+}
+
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::List1_Change() {}
+
+void frmMain::cmdAdd_Action() {}
+
+void frmMain::cmdCancel_Action() {}
+
+void frmMain::cmdUpdateDatabase_Action() {}
+
+bool frmMain::txtInput_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::txtInput_LostFocus() {}
+
+bool frmMain::lblA_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::lblB1_KeyDown(const QString &)
+{
+    return false;
+}
+
+bool frmMain::lblC_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::optC_Action() {}
+
+bool frmMain::lblD_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::optD_Action() {}
+
+void frmMain::optA_Action() {}
+
+void frmMain::optB_Action() {}
+
+bool frmMain::radB_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::radC_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::radD_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::radA_MouseDown(int, int)
+{
+    return false;
+}
+
+void frmMain::txtA_GotFocus() {}
+
+bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::txtB_GotFocus() {}
+
+bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString &)
+{
+    return false;
+}
+
+bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::txtD_GotFocus() {}
+
+bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::txtQuestion_GotFocus() {}
+
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::cmdLoadList_Action() {}
+
+void frmMain::cmdCancel1_Action() {}
+
+void frmMain::cmdClear_Action() {}
+
+void frmMain::cmdCreate_Action() {}
+
+bool frmMain::txtNum_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::cmdHelp_Action() {}
+
+void frmMain::List12_DropObject(const QString &, int) {}
+
+void frmMain::List12_Open()
+{
+    control<ListBox>(QStringLiteral("List12"))->AcceptTextDrop();
+}
+
+void frmMain::List12_Change() {}
+
+void frmMain::List12_DoubleClick() {}
+
+void frmMain::List12_MouseEnter() {}
+
+void frmMain::List11_DoubleClick() {}
+
+void frmMain::List11_Change() {}
+
+void frmMain::List11_MouseEnter() {}
+
+void frmMain::cmdFirst_Action() {}
+
+void frmMain::cmdPrevious_Action() {}
+
+void frmMain::cmdNext_Action() {}
+
+void frmMain::cmdLast_Action() {}
+
+void frmMain::cmdNew_Action() {}
+
+void frmMain::cmdSave_Action() {}
+
+void frmMain::cmdSave2_Action() {}
+
+void frmMain::cmdDelete_Action() {}
+
+void frmMain::cmdAnswer2_Action() {}
+
+void frmMain::cmdRead_Action() {}
+
+void frmMain::cmdStop_Action() {}
+
+bool frmMain::lblSpeak_MouseDown(int, int)
+{
+    return false;
+}
+
+bool frmMain::txtAnswer_KeyDown(const QString &)
+{
+    return false;
+}
+
+void frmMain::cmdPicture_Action() {}
+
+void frmMain::cmdVideo_Action() {}
+
+void frmMain::cmdTeach2_Action() {}
+
+void frmMain::cmdImage_Action() {}
+
+void frmMain::cmdSpell_Action() {}
+
+void frmMain::cmdTeach_Action() {}
+
+void frmMain::Timer1_Action() {}
+
+void frmMain::Timer2_Action() {}
+
+void frmMain::cmdUpdate_Action() {}
+
+bool frmMain::txtFontSize_KeyDown(const QString &)
+{
+    return false;
+}
+
+bool frmMain::recTextColor_MouseDown(int, int)
+{
+    return false;
+}
+
+void frmMain::cmdOk_Action() {}
+
+void frmMain::cmdDefaults_Action() {}
+
+void frmMain::cmdColor_Action() {}
+
+void frmMain::cmb2_Open() {}
+
+void frmMain::cmb2_Change() {}
+
+void frmMain::CanRecall_MouseEnter() {}
+
+void frmMain::cmdOldLoad_Action() {}
+
+void frmMain::cmdDelete2_Action() {}
+
+void frmMain::cmdCancel2_Action() {}
+
+void frmMain::cmdDeleteAll_Action() {}
+
+void frmMain::Timer3_Action() {}
+
+void frmMain::Timer4_Action() {}
+
+void frmMain::Timer5_Action() {}
+
+void frmMain::cmdLoad_Action() {}
+
+void frmMain::List2_Change() {}
+
+void frmMain::List2_MouseEnter() {}
+
+void frmMain::List2_DoubleClick() {}
+
+void frmMain::Timer6_Action() {}
+
+bool frmMain::Canvas4_MouseDown(int, int)
+{
+    return false;
+}
+
+void frmMain::cmdCopy_Action() {}
+
+void frmMain::cmdReview_Action() {}
+
+void frmMain::Timer7_Action() {}
+
+void frmMain::Timer8_Action() {}
+
+void frmMain::cmdReport2_Action() {}
+
+void frmMain::cmdResume3_Action() {}
+
+void frmMain::cmdFindFast_Action() {}
+
+void frmMain::Timer9_Action() {}
+
+void frmMain::cmdTime_Action() {}
+
+void frmMain::cmdAnswer_Action() {}

@@ -1,13 +1,17 @@
 #include "frmMain.h"
 
 #include "MagicSpellerTA.h"
+#include "MarkTable.h"
+#include "MessageService.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
-#include "QuestionDatabase.h"
+#include "SettingsTable.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
+#include "frmContents.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 frmMain *frmMain::instance()
 {
@@ -18,14 +22,8 @@ void frmMain::build()
 {
     Layout();
     CreateControls();
+    AddMenuHandlers();
 }
-
-void frmMain::Open()
-{
-    QuestionDatabase::connectOrAbort(MOX5D);
-}
-
-void frmMain::Resized() {}
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
@@ -35,10 +33,57 @@ void frmMain::closeEvent(QCloseEvent *event)
     FileExit_Action();
 }
 
+bool frmMain::offerToSavePendingEdit()
+{
+    // An edit in progress disables the Exit button (LockStuff, or typing into a new question).
+    auto *cmdExit = control<PushButton>(QStringLiteral("cmdExit"));
+    if (cmdExit->isEnabledTo(content()))
+        return true;
+    if (!AskYesNo(QStringLiteral("Would you like to save the changes to this question?")))
+        return true;
+    const bool newQuestion
+        = control<QLabel>(QStringLiteral("lblState"))->text() == QLatin1String("New");
+    control<PushButton>(newQuestion ? QStringLiteral("cmdSave") : QStringLiteral("cmdSave2"))
+        ->Push();
+    // A save that was refused (no letter answer, say) keeps the window open to mend it.
+    return cmdExit->isEnabledTo(content());
+}
+
 bool frmMain::FileExit_Action()
 {
+    if (!offerToSavePendingEdit())
+        return false;
+    setCursor(Qt::WaitCursor);
+    MarkTable::clear(MOX5D);
+    auto *txtChapterLook = control<TextField>(QStringLiteral("txtChapterLook"));
+    auto *txtQNUMLook = control<TextField>(QStringLiteral("txtQNUMLook"));
+    const auto text = [this](const char *name) {
+        return control<QWidget>(QString::fromLatin1(name))->property("text").toString();
+    };
+    txtChapterLook->setText(txtK()->text());
+    txtQNUMLook->setText(txtK()->text() == QLatin1String("All") ? text("txtCall")
+                                                                : txtQNUM()->text());
+    rs2 = SettingsTable::row(MOX5D);
+    LastSession session;
+    session.Correct = text("txtCorrect");
+    session.Incorrect = text("txtIncorrect");
+    session.Score = text("txtScore");
+    session.Count = text("txtCount1");
+    session.balloon = text("txtTimer2");
+    session.Date1 = text("lblDate");
+    session.Time1 = text("lblTime");
+    session.Total = txtQNUMLook->text();
+    session.Chapter = txtChapterLook->text();
+    SettingsTable::saveLastSession(MOX5D, session);
+    MOX5D.Commit();
+    unsetCursor();
+
+    frmContents *contents = frmContents::instance();
+    contents->Show();
     Close();
-    return true;
+    contents->GetScore();
+    contents->cmdGet()->Push();
+    return false;
 }
 
 void frmMain::UpdateDisplay()
@@ -71,4 +116,6 @@ void frmMain::UpdateDisplay()
     show("txtImage", QStringLiteral("Picture"));
     show("txtVideo", QStringLiteral("Video"));
     control<TextField>(QStringLiteral("txtCount"))->setText(QString::number(rs.RecordCount()));
+    // The Mark row paired with the shown position.
+    pairMark();
 }

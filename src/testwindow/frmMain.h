@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "Database.h"
 #include "ElasticWindow.h"
 #include "MagicSpellerTA.h"
@@ -8,6 +9,7 @@
 #include "RecordSet.h"
 #include "TextField.h"
 
+class QAction;
 class QCloseEvent;
 class QMenu;
 
@@ -76,6 +78,140 @@ public:
     PushButton *cmdVideo() const { return control<PushButton>(QStringLiteral("cmdVideo")); }
     PushButton *cmdTeach2() const { return control<PushButton>(QStringLiteral("cmdTeach2")); }
 
+    // The items of the window's menu bar, one member per item, named after it. Each is the
+    // item itself: hiding or disabling it changes the menu that the user sees.
+    QAction *menuItem(const QString &name) const;
+    QAction *FileMenu() const { return menuItem(QStringLiteral("FileMenu")); }
+    QAction *FileExit() const { return menuItem(QStringLiteral("FileExit")); }
+    QAction *EditMenu() const { return menuItem(QStringLiteral("EditMenu")); }
+    QAction *EditUndo() const { return menuItem(QStringLiteral("EditUndo")); }
+    QAction *UntitledMenu1() const { return menuItem(QStringLiteral("UntitledMenu1")); }
+    QAction *EditCut() const { return menuItem(QStringLiteral("EditCut")); }
+    QAction *EditCopy() const { return menuItem(QStringLiteral("EditCopy")); }
+    QAction *EditPaste() const { return menuItem(QStringLiteral("EditPaste")); }
+    QAction *EditClear() const { return menuItem(QStringLiteral("EditClear")); }
+    QAction *UntitledMenu0() const { return menuItem(QStringLiteral("UntitledMenu0")); }
+    QAction *EditSelectAll() const { return menuItem(QStringLiteral("EditSelectAll")); }
+    QAction *UntitledSeparator10() const { return menuItem(QStringLiteral("UntitledSeparator10")); }
+    QAction *SpellCheck() const { return menuItem(QStringLiteral("SpellCheck")); }
+    QAction *UntitledSeparator11() const { return menuItem(QStringLiteral("UntitledSeparator11")); }
+    QAction *RenumberDatabase() const { return menuItem(QStringLiteral("RenumberDatabase")); }
+    QAction *RenumberQuestions() const { return menuItem(QStringLiteral("RenumberQuestions")); }
+    QAction *mnuOptions() const { return menuItem(QStringLiteral("mnuOptions")); }
+    QAction *mnuUserAnswerButton() const { return menuItem(QStringLiteral("mnuUserAnswerButton")); }
+    QAction *mnuBipassAnswerButton() const
+    {
+        return menuItem(QStringLiteral("mnuBipassAnswerButton"));
+    }
+    QAction *OptionsTurboAnswer() const { return menuItem(QStringLiteral("OptionsTurboAnswer")); }
+    QAction *OptionsDontTell() const { return menuItem(QStringLiteral("OptionsDontTell")); }
+    QAction *OptionShowCorrect() const { return menuItem(QStringLiteral("OptionShowCorrect")); }
+    QAction *bar3() const { return menuItem(QStringLiteral("bar3")); }
+    QAction *OptionsReviewMode() const { return menuItem(QStringLiteral("OptionsReviewMode")); }
+    QAction *UntitledSeparator3() const { return menuItem(QStringLiteral("UntitledSeparator3")); }
+    QAction *ChangeType() const { return menuItem(QStringLiteral("ChangeType")); }
+    QAction *UntitledSeparator12() const { return menuItem(QStringLiteral("UntitledSeparator12")); }
+    QAction *OptionsStartStopwatch() const
+    {
+        return menuItem(QStringLiteral("OptionsStartStopwatch"));
+    }
+    QAction *OptionsStopStopwatch() const
+    {
+        return menuItem(QStringLiteral("OptionsStopStopwatch"));
+    }
+    QAction *OptionsResetStopwatch() const
+    {
+        return menuItem(QStringLiteral("OptionsResetStopwatch"));
+    }
+    QAction *mnuQuestions() const { return menuItem(QStringLiteral("mnuQuestions")); }
+    QAction *QuestionsLockQuestions() const
+    {
+        return menuItem(QStringLiteral("QuestionsLockQuestions"));
+    }
+    QAction *QuestionsUnlockQuestions() const
+    {
+        return menuItem(QStringLiteral("QuestionsUnlockQuestions"));
+    }
+    QAction *UntitledSeparator() const { return menuItem(QStringLiteral("UntitledSeparator")); }
+    QAction *QuestionsDisplayLevel1QuestionsOnly() const
+    {
+        return menuItem(QStringLiteral("QuestionsDisplayLevel1QuestionsOnly"));
+    }
+    QAction *QuestionsDisplayLevel2QuestionsOnly() const
+    {
+        return menuItem(QStringLiteral("QuestionsDisplayLevel2QuestionsOnly"));
+    }
+    QAction *QuestionsResetToDisplayBothLevels() const
+    {
+        return menuItem(QStringLiteral("QuestionsResetToDisplayBothLevels"));
+    }
+    QAction *UntitledSeparator0() const { return menuItem(QStringLiteral("UntitledSeparator0")); }
+    QAction *QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter() const
+    {
+        return menuItem(QStringLiteral("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"));
+    }
+    QAction *QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase() const
+    {
+        return menuItem(
+            QStringLiteral("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
+    }
+    QAction *UntitledSeparator1() const { return menuItem(QStringLiteral("UntitledSeparator1")); }
+    QAction *QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter() const
+    {
+        return menuItem(
+            QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"));
+    }
+    QAction *QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase() const
+    {
+        return menuItem(
+            QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase"));
+    }
+    QAction *UntitledSeparator2() const { return menuItem(QStringLiteral("UntitledSeparator2")); }
+    QAction *QuestionsDrillQuestionsSavedInElephantModeCurrentChapter() const
+    {
+        return menuItem(QStringLiteral("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"));
+    }
+    QAction *QuestionsAllElephant() const
+    {
+        return menuItem(QStringLiteral("QuestionsAllElephant"));
+    }
+    QAction *UntitledSeparator4() const { return menuItem(QStringLiteral("UntitledSeparator4")); }
+    QAction *ClearElephantChapter() const
+    {
+        return menuItem(QStringLiteral("ClearElephantChapter"));
+    }
+    QAction *ClearAllElephantMemory() const
+    {
+        return menuItem(QStringLiteral("ClearAllElephantMemory"));
+    }
+    QAction *UntitledSeparator5() const { return menuItem(QStringLiteral("UntitledSeparator5")); }
+    QAction *RandomFromCurrent() const { return menuItem(QStringLiteral("RandomFromCurrent")); }
+    QAction *RandomMultiple() const { return menuItem(QStringLiteral("RandomMultiple")); }
+    QAction *RandomAll() const { return menuItem(QStringLiteral("RandomAll")); }
+    QAction *UntitledSeparator6() const { return menuItem(QStringLiteral("UntitledSeparator6")); }
+    QAction *QuestionsOrderQuestions() const
+    {
+        return menuItem(QStringLiteral("QuestionsOrderQuestions"));
+    }
+    QAction *QuestionsRamdomizeQuestions() const
+    {
+        return menuItem(QStringLiteral("QuestionsRamdomizeQuestions"));
+    }
+    QAction *UntitledSeparator9() const { return menuItem(QStringLiteral("UntitledSeparator9")); }
+    QAction *ClearMarkers() const { return menuItem(QStringLiteral("ClearMarkers")); }
+    QAction *mnuHelp() const { return menuItem(QStringLiteral("mnuHelp")); }
+    QAction *HelpMarrowdaleWebsite() const
+    {
+        return menuItem(QStringLiteral("HelpMarrowdaleWebsite"));
+    }
+    QAction *HelpDownloadMarrowdaleUserGuide() const
+    {
+        return menuItem(QStringLiteral("HelpDownloadMarrowdaleUserGuide"));
+    }
+    QAction *Help_Videos() const { return menuItem(QStringLiteral("Help_Videos")); }
+    QAction *UntitledSeparator7() const { return menuItem(QStringLiteral("UntitledSeparator7")); }
+    QAction *HelpAboutCorvane() const { return menuItem(QStringLiteral("HelpAboutCorvane")); }
+
     // Methods that other windows and the window's own handlers call.
     void UpdateDisplay();
     void UpDateCall();
@@ -105,6 +241,9 @@ public:
     void FindScene();
     void RememberScore();
     void GetLights();
+
+    // The window's own mouse-down, on its surface outside every control.
+    bool Event_MouseDown(int x, int y);
 
     // Menu commands; each answers whether it handled the command.
     bool mnuBipassAnswerButton_Action();
@@ -280,10 +419,15 @@ protected:
     void Open() override;
     void Resized() override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Offers to save an edit of the shown question that is not stored yet; false when the
+    // edit is still pending afterwards.
+    bool offerToSavePendingEdit();
     void Layout();
     void CreateControls();
+    void AddMenuHandlers();
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();
@@ -292,4 +436,35 @@ private:
     void _CreateControls5();
     void _CreateControls6();
     void _CreateControls7();
+
+    // The working values that the controls hold (frmMain_panels.cpp): a label's or a
+    // field's text, whole numbers written plain and read with val().
+    QString fieldText(const QString &name) const;
+    void setFieldText(const QString &name, const QString &text);
+    qint64 fieldVal(const QString &name) const;
+    void setFieldNumber(const QString &name, qint64 number);
+    bool isShown(const QString &name) const; // the control's own Visible
+    void setShown(const QString &name, bool shown);
+    void setEnabledControl(const QString &name, bool enabled);
+    void push(const QString &button);
+    // Writes each value into its field and the field's trimmed text into its column of the
+    // current row, so that field and column agree when it returns.
+    struct Staged
+    {
+        const char *field;
+        const char *column;
+        QString value;
+    };
+    bool stageFields(const QList<Staged> &changes);
+    // The Mark row paired with the shown position: its ID and mark into txtKey and lblX.
+    void pairMark();
+    void showMovedTo(bool clearChoiceNow);
+    void clearChoice();
+    void chooseLetter(const QString &letter);
+    void loadDrill(int filter, const QString &emptyMessage);
+    void showContents();
+
+    // The stopwatch and the study timer (frmMain_timers.cpp).
+    void resetStopWatch();
+    qint64 m_studyCountedTo = Clock::current().msecs(); // clock msecs the study time covers
 };

@@ -8,12 +8,6 @@
 
 void frmMain::UpDateCall() {}
 
-void frmMain::StartStopWatch() {}
-
-void frmMain::StopStopWatch() {}
-
-void frmMain::UpdateStopWatch() {}
-
 void frmMain::LockStuff() {}
 
 void frmMain::UnlockStuff() {}
@@ -42,8 +36,6 @@ void frmMain::CallRandomChapter() {}
 
 void frmMain::CallRandomAll() {}
 
-void frmMain::UpDateMark() {}
-
 void frmMain::CallMixColors() {}
 
 void frmMain::CallAnswerShow() {}
@@ -65,22 +57,7 @@ bool frmMain::mnuBipassAnswerButton_Action()
     return false;
 }
 
-bool frmMain::OptionsStartStopwatch_Action()
-{
-    return false;
-}
-
 bool frmMain::mnuUserAnswerButton_Action()
-{
-    return false;
-}
-
-bool frmMain::OptionsStopStopwatch_Action()
-{
-    return false;
-}
-
-bool frmMain::OptionsResetStopwatch_Action()
 {
     return false;
 }
@@ -150,11 +127,6 @@ bool frmMain::ClearAllElephantMemory_Action()
     return false;
 }
 
-bool frmMain::RandomMultiple_Action()
-{
-    return false;
-}
-
 bool frmMain::RandomFromCurrent_Action()
 {
     return false;
@@ -210,16 +182,6 @@ bool frmMain::ChangeType_Action()
     return false;
 }
 
-bool frmMain::HelpAboutCorvane_Action()
-{
-    return false;
-}
-
-bool frmMain::HelpMarrowdaleWebsite_Action()
-{
-    return false;
-}
-
 bool frmMain::OptionShowCorrect_Action()
 {
     return false;
@@ -230,39 +192,7 @@ bool frmMain::OptionsReviewMode_Action()
     return false;
 }
 
-bool frmMain::Help_Videos_Action()
-{
-    return false;
-}
-
-bool frmMain::HelpDownloadMarrowdaleUserGuide_Action()
-{
-    return false;
-}
-
-bool frmMain::EditSelectAll_Action()
-{
-    return false;
-}
-
 void frmMain::cmdPrint2_Action() {}
-
-void frmMain::cmdReset_Action() {}
-
-bool frmMain::GroupBox1_KeyDown(const QString &)
-{
-    return false;
-}
-
-bool frmMain::PopupArrow1_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmMain::PopupArrow2_MouseDown(int, int)
-{
-    return false;
-}
 
 bool frmMain::lblState_MouseDown(int, int)
 {
@@ -279,25 +209,11 @@ void frmMain::cmdClearElephant_Action() {}
 
 void frmMain::cmdResume_Action() {}
 
-void frmMain::cmdResume2_Action() {}
-
-void frmMain::cmdReport_Action() {}
-
-void frmMain::cmdUnanswered_Action() {}
-
-void frmMain::cmdCheat_Action() {}
-
 void frmMain::cmdTerms_Action() {}
 
 void frmMain::cmdBuild_Action() {}
 
 void frmMain::cmdExit_Action() {}
-
-void frmMain::cmdNotes_Action() {}
-
-void frmMain::cmdTransfer_Action() {}
-
-void frmMain::cmdRecall_Action() {}
 
 void frmMain::cmdSearch_Action() {}
 
@@ -311,15 +227,6 @@ bool frmMain::txtLevel_KeyDown(const QString &)
 }
 
 void frmMain::txtLevel_KeyUp(const QString &) {}
-
-bool frmMain::lblFont_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmMain::cmb1_Change() {}
-
-void frmMain::cmdElephant_Action() {}
 
 void frmMain::cmdPrint_Action() {}
 
@@ -338,8 +245,6 @@ bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString &)
 void frmMain::List1_Change() {}
 
 void frmMain::cmdAdd_Action() {}
-
-void frmMain::cmdCancel_Action() {}
 
 void frmMain::cmdUpdateDatabase_Action() {}
 
@@ -365,18 +270,10 @@ bool frmMain::lblC_KeyDown(const QString &)
     return false;
 }
 
-void frmMain::optC_Action() {}
-
 bool frmMain::lblD_KeyDown(const QString &)
 {
     return false;
 }
-
-void frmMain::optD_Action() {}
-
-void frmMain::optA_Action() {}
-
-void frmMain::optB_Action() {}
 
 bool frmMain::radB_MouseDown(int, int)
 {
@@ -431,10 +328,6 @@ bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString &)
     return false;
 }
 
-void frmMain::cmdLoadList_Action() {}
-
-void frmMain::cmdCancel1_Action() {}
-
 void frmMain::cmdClear_Action() {}
 
 void frmMain::cmdCreate_Action() {}
@@ -465,23 +358,11 @@ void frmMain::List11_Change() {}
 
 void frmMain::List11_MouseEnter() {}
 
-void frmMain::cmdFirst_Action() {}
-
-void frmMain::cmdPrevious_Action() {}
-
-void frmMain::cmdNext_Action() {}
-
-void frmMain::cmdLast_Action() {}
-
 void frmMain::cmdNew_Action() {}
 
 void frmMain::cmdSave_Action() {}
 
-void frmMain::cmdSave2_Action() {}
-
 void frmMain::cmdDelete_Action() {}
-
-void frmMain::cmdAnswer2_Action() {}
 
 void frmMain::cmdRead_Action() {}
 
@@ -508,10 +389,6 @@ void frmMain::cmdImage_Action() {}
 void frmMain::cmdSpell_Action() {}
 
 void frmMain::cmdTeach_Action() {}
-
-void frmMain::Timer1_Action() {}
-
-void frmMain::Timer2_Action() {}
 
 void frmMain::cmdUpdate_Action() {}
 
@@ -541,15 +418,7 @@ void frmMain::cmdOldLoad_Action() {}
 
 void frmMain::cmdDelete2_Action() {}
 
-void frmMain::cmdCancel2_Action() {}
-
 void frmMain::cmdDeleteAll_Action() {}
-
-void frmMain::Timer3_Action() {}
-
-void frmMain::Timer4_Action() {}
-
-void frmMain::Timer5_Action() {}
 
 void frmMain::cmdLoad_Action() {}
 
@@ -559,8 +428,6 @@ void frmMain::List2_MouseEnter() {}
 
 void frmMain::List2_DoubleClick() {}
 
-void frmMain::Timer6_Action() {}
-
 bool frmMain::Canvas4_MouseDown(int, int)
 {
     return false;
@@ -569,19 +436,5 @@ bool frmMain::Canvas4_MouseDown(int, int)
 void frmMain::cmdCopy_Action() {}
 
 void frmMain::cmdReview_Action() {}
-
-void frmMain::Timer7_Action() {}
-
-void frmMain::Timer8_Action() {}
-
-void frmMain::cmdReport2_Action() {}
-
-void frmMain::cmdResume3_Action() {}
-
-void frmMain::cmdFindFast_Action() {}
-
-void frmMain::Timer9_Action() {}
-
-void frmMain::cmdTime_Action() {}
 
 void frmMain::cmdAnswer_Action() {}

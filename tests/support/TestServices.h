@@ -3,9 +3,11 @@
 #include "Clock.h"
 #include "MediaService.h"
 #include "QuitService.h"
+#include "UrlService.h"
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 // A clock that stands still until the test moves it. Installs itself for its lifetime.
 class TestClock : public Clock
@@ -56,4 +58,20 @@ private:
         void stop() override { ++m_media->stops; }
         RecordingMedia *m_media;
     };
+};
+
+// Records the addresses it is asked to open; `accept` says whether the desktop takes them.
+class RecordingUrls : public UrlService
+{
+public:
+    RecordingUrls() { install(this); }
+    ~RecordingUrls() override { install(nullptr); }
+    bool open(const QUrl &url) override
+    {
+        opened << url;
+        return accept;
+    }
+
+    QList<QUrl> opened;
+    bool accept = true;
 };

@@ -1,0 +1,265 @@
+#include "frmMain.h"
+
+#include "ChapterTable.h"
+#include "Clock.h"
+#include "MarkTable.h"
+#include "MoviePlayer.h"
+#include "PopupMenu.h"
+#include "QuestionDatabase.h"
+#include "QuestionTable.h"
+#include "Rectangle.h"
+#include "SettingsTable.h"
+#include "TextSize.h"
+#include "Timer.h"
+#include "Values.h"
+#include "frmContents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+// The opening: everything the window needs comes from the table of contents' hidden fields,
+// the database and the settings row, in this order.
+
+namespace {
+
+const QString kAll = QStringLiteral("All");
+
+// The six areas that show a question's text, in the order in which they are set.
+const char *const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
+
+void showItem(QAction *item, bool shown)
+{
+    if (item)
+        item->setVisible(shown);
+}
+
+} // namespace
+
+void frmMain::Open()
+{
+    frmContents *contents = frmContents::instance();
+    const auto field
+        = [this](const char *name) { return control<TextField>(QString::fromLatin1(name)); };
+    const auto label
+        = [this](const char *name) { return control<QLabel>(QString::fromLatin1(name)); };
+    const auto button
+        = [this](const char *name) { return control<PushButton>(QString::fromLatin1(name)); };
+
+    ResizeMode(0);
+    if (contents->txtDetect()->text() == QLatin1String("Max"))
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+
+    if (!QuestionDatabase::connectOrAbort(MOX5D))
+        return;
+    content()->installEventFilter(this);
+
+    field("txtCloneTell")->clear();
+    label("txtSet")->setText(QStringLiteral("1"));
+
+    // Marks left by a test that ended some other way would keep this test's answers from
+    // counting; and every position of the largest set, the whole bank, needs its mark row.
+    MarkTable::clear(MOX5D);
+    MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, kAll));
+    wq = MarkTable::all(MOX5D);
+
+    button("cmdTransfer")->show();
+
+    field("txtSkin")->setText(contents->txtSkin()->text());
+    GetColors();
+
+    rs = ChapterTable::list(MOX5D);
+    auto *cmb1 = control<PopupMenu>(QStringLiteral("cmb1"));
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        cmb1->addItem(rs.valueAt(row, QStringLiteral("Chapter")));
+
+    txtK()->setText(contents->txtK()->text());
+    {
+        // Showing the chapter in the pop-up is no choice of a chapter.
+        const QSignalBlocker quiet(cmb1);
+        const int shown = cmb1->findText(txtK()->text());
+        if (shown >= 0)
+            cmb1->setCurrentIndex(shown);
+    }
+
+    label("txtTimer2")->setText(QStringLiteral("00:00"));
+    button("cmdReset")->Push();
+    elapsedTime = 0;
+    StartStopWatch();
+
+    label("lblDate")->setText(longDate(Clock::current().now().date()));
+    label("lblTime")->setText(longTime(Clock::current().now().time()));
+
+    const bool all = txtK()->text() == kAll;
+    if (QAction *item = RenumberDatabase()) {
+        item->setVisible(all);
+        item->setEnabled(all);
+    }
+    if (QAction *item = RenumberQuestions()) {
+        item->setVisible(!all);
+        item->setEnabled(!all);
+    }
+
+    cs = QuestionTable::chapter(MOX5D, kAll);
+    field("txtSqlCall")->setText(fmt0(cs.RecordCount()));
+    // The chapter goes in as a bound value, matched without regard to case.
+    rs = QuestionTable::chapter(MOX5D, txtK()->text());
+
+    txtQuestion()->setPlainText(rs.Field(QStringLiteral("Question")));
+    txtA()->setPlainText(rs.Field(QStringLiteral("A")));
+    txtB()->setPlainText(rs.Field(QStringLiteral("B")));
+    txtC()->setPlainText(rs.Field(QStringLiteral("C")));
+    txtD()->setPlainText(rs.Field(QStringLiteral("D")));
+    txtAnswer()->setText(rs.Field(QStringLiteral("Answer")));
+    txtChapter()->setText(rs.Field(QStringLiteral("Chapter")));
+    txtQNUM()->setText(rs.Field(QStringLiteral("QNUM")));
+    field("txtCall")->setText(rs.Field(QStringLiteral("Call")));
+    txtNotes()->setPlainText(rs.Field(QStringLiteral("Memo")));
+    txtX()->setText(rs.Field(QStringLiteral("X")));
+    field("txtElephant")->setText(rs.Field(QStringLiteral("Elephant")));
+    field("txtSnoop")->setText(rs.Field(QStringLiteral("Snoop")));
+    field("txtE")->setText(rs.Field(QStringLiteral("E")));
+    txtTeach()->setText(rs.Field(QStringLiteral("Teach")));
+    txtImage()->setText(rs.Field(QStringLiteral("Picture")));
+    txtVideo()->setText(rs.Field(QStringLiteral("Video")));
+    field("txtKey")->setText(wq.Field(QStringLiteral("ID")));
+
+    cmdPicture()->setVisible(!txtImage()->text().isEmpty());
+    control<MoviePlayer>(QStringLiteral("mov1"))->hide();
+    cmdVideo()->setVisible(!txtVideo()->text().isEmpty());
+
+    UpdateDisplay();
+    field("txtCount")->setText(fmt0(rs.RecordCount()));
+
+    // Unlock, too, may have been left hidden by an earlier test that began with an empty chapter.
+    showItem(QuestionsLockQuestions(), false);
+    showItem(QuestionsUnlockQuestions(), true);
+    cmdSave2()->hide();
+    cmdTeach2()->setVisible(!txtTeach()->text().isEmpty());
+
+    for (const char *tally : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
+        field(tally)->setText(QStringLiteral("0"));
+    ProgressBar1()->setMaximum(int(val(field("txtCount")->text())));
+
+    rs2 = SettingsTable::row(MOX5D);
+    auto *recTextColor = control<Rectangle>(QStringLiteral("recTextColor"));
+    recTextColor->setFillColor(colorFromText(rs2.Field(QStringLiteral("backcolor"))));
+    field("txtFont")->setText(rs2.Field(QStringLiteral("fontmain")));
+    field("txtFontSize")->setText(rs2.Field(QStringLiteral("fontbold")));
+
+    const QString family = field("txtFont")->text();
+    const int size = int(val(field("txtFontSize")->text()));
+    for (const char *name : kTextAreas) {
+        auto *area = control<MagicSpellerTA>(QString::fromLatin1(name));
+        QFont font = area->font();
+        // "System" is the application's own typeface.
+        font.setFamily(family == QLatin1String("System") ? QApplication::font().family() : family);
+        area->setFont(font);
+        setTextSize(area, size);
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Text, recTextColor->FillColor());
+        area->setPalette(palette);
+    }
+
+    const QString mode = rs2.Field(QStringLiteral("state"));
+    label("txtOption")->setText(mode);
+    struct ModeRow
+    {
+        const char *name;
+        bool user, bypass, turbo, dontTell, answer2, cheat;
+    };
+    static const ModeRow kModes[] = {
+        {"Use Answer Button", false, true, true, true, true, false},
+        {"Bypass Answer Button", true, false, true, true, false, false},
+        {"Turbo-Answer", true, true, false, true, false, false},
+        {"Don't Tell Me How I'm Doing", true, true, true, false, false, true},
+    };
+    // The menu bar outlives the window: every mode item starts shown, and the mode's row
+    // hides its own, so no item stays hidden from an earlier test.
+    for (QAction *item :
+         {mnuUserAnswerButton(), mnuBipassAnswerButton(), OptionsTurboAnswer(), OptionsDontTell()})
+        showItem(item, true);
+    for (const ModeRow &row : kModes) {
+        if (mode != QLatin1String(row.name))
+            continue;
+        showItem(mnuUserAnswerButton(), row.user);
+        showItem(mnuBipassAnswerButton(), row.bypass);
+        showItem(OptionsTurboAnswer(), row.turbo);
+        showItem(OptionsDontTell(), row.dontTell);
+        button("cmdAnswer2")->setVisible(row.answer2);
+        button("cmdCheat")->setVisible(row.cheat);
+        if (row.cheat)
+            control<QWidget>(QStringLiteral("grp1"))->hide();
+        break;
+    }
+
+    if (txtChapter()->text().isEmpty()) {
+        auto *cmdNew = button("cmdNew");
+        cmdNew->setEnabled(true);
+        txtChapter()->setText(txtK()->text());
+        txtQuestion()->setFocus();
+        for (const char *name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD"})
+            control<MagicSpellerTA>(QString::fromLatin1(name))->setReadOnly(false);
+        txtAnswer()->setReadOnly(false);
+        txtNotes()->setReadOnly(false);
+        field("txtLevel")->setReadOnly(false);
+        showItem(QuestionsUnlockQuestions(), false);
+        showItem(QuestionsLockQuestions(), true);
+        txtAnswer()->show();
+        label("lblState")->setText(QStringLiteral("Unlocked"));
+        cmdNew->Push();
+        // The offer to add questions comes once the opening and the launch are over.
+        control<Timer>(QStringLiteral("Timer8"))->setMode(Timer::Single);
+    }
+
+    field("txtLastScore")->setText(contents->txtLastScore()->text());
+
+    if (mode == QLatin1String("Show Only Correct Answer")) {
+        CallAnswerShow();
+    } else {
+        for (QWidget *area : {txtA(), txtB(), txtC(), txtD()})
+            area->show();
+    }
+
+    const bool review = contents->txtChapter()->text() != kAll;
+    showItem(bar3(), review);
+    showItem(OptionsReviewMode(), review);
+
+    recTextColor->hide();
+    recTextColor->setEnabled(false);
+    button("cmdOk")->Push();
+
+    for (const char *name : {"txtSeconds", "txtMinutes", "txtHours"})
+        field(name)->setText(QStringLiteral("0"));
+    GetLights();
+}
+
+bool frmMain::Event_MouseDown(int, int)
+{
+    // A contextual click, while editing is locked, moves on as ">Next>" does.
+    const bool contextual = QGuiApplication::mouseButtons() & Qt::RightButton;
+    if (contextual
+        && control<QLabel>(QStringLiteral("lblState"))->text() == QLatin1String("Locked"))
+        control<PushButton>(QStringLiteral("cmdNext"))->Push();
+    return false;
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == content() && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        // A press that a control let through is no press on the window's surface.
+        if (!content()->childAt(at))
+            return Event_MouseDown(at.x(), at.y());
+    }
+    return ElasticWindow::eventFilter(watched, event);
+}
+
+void frmMain::Resized()
+{
+    DrawMyCanvas();
+    update();
+}

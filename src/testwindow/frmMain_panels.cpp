@@ -1,0 +1,626 @@
+#include "frmMain.h"
+
+#include "Canvas.h"
+#include "ChapterTable.h"
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "ListBox.h"
+#include "MarkTable.h"
+#include "MessageService.h"
+#include "Pictures.h"
+#include "PopupMenu.h"
+#include "QuestionTable.h"
+#include "RadioButton.h"
+#include "SettingsTable.h"
+#include "Timer.h"
+#include "Values.h"
+#include "frmContents.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+// The frame's share of the panels: the working values held in controls, the position of the
+// shown question and its Mark row, when an answer counts, what each panel shows and hides,
+// and the hidden buttons through which other windows start a job.
+
+namespace {
+
+const QString kX = QStringLiteral("X");
+const QString kAll = QStringLiteral("All");
+const QString kUseAnswerButton = QStringLiteral("Use Answer Button");
+const QString kBypassAnswerButton = QStringLiteral("Bypass Answer Button");
+const QString kTurboAnswer = QStringLiteral("Turbo-Answer");
+const QString kDontTell = QStringLiteral("Don't Tell Me How I'm Doing");
+const QString kShowCorrect = QStringLiteral("Show Only Correct Answer");
+
+const char *const kOptionAreas[] = {"txtA", "txtB", "txtC", "txtD"};
+const char *const kRadios[] = {"optA", "optB", "optC", "optD"};
+const char *const kPictureButtons[] = {"radA", "radB", "radC", "radD"};
+
+QString name(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+// --- Working values ---------------------------------------------------------------------
+
+QString frmMain::fieldText(const QString &name) const
+{
+    QWidget *c = control<QWidget>(name);
+    if (auto *label = qobject_cast<QLabel *>(c))
+        return label->text();
+    if (auto *field = qobject_cast<QLineEdit *>(c))
+        return field->text();
+    if (auto *area = qobject_cast<QPlainTextEdit *>(c))
+        return area->toPlainText();
+    return {};
+}
+
+void frmMain::setFieldText(const QString &name, const QString &text)
+{
+    QWidget *c = control<QWidget>(name);
+    if (auto *label = qobject_cast<QLabel *>(c))
+        label->setText(text);
+    else if (auto *field = qobject_cast<QLineEdit *>(c))
+        field->setText(text);
+    else if (auto *area = qobject_cast<QPlainTextEdit *>(c))
+        area->setPlainText(text);
+}
+
+qint64 frmMain::fieldVal(const QString &name) const
+{
+    return val(fieldText(name));
+}
+
+void frmMain::setFieldNumber(const QString &name, qint64 number)
+{
+    setFieldText(name, fmt0(number));
+}
+
+bool frmMain::isShown(const QString &name) const
+{
+    // The control's own flag: a control of a hidden window or panel still counts as shown.
+    const QWidget *c = control<QWidget>(name);
+    return c && !c->isHidden();
+}
+
+void frmMain::setShown(const QString &name, bool shown)
+{
+    if (QWidget *c = control<QWidget>(name))
+        c->setVisible(shown);
+}
+
+void frmMain::setEnabledControl(const QString &name, bool enabled)
+{
+    if (QWidget *c = control<QWidget>(name))
+        c->setEnabled(enabled);
+}
+
+void frmMain::push(const QString &button)
+{
+    if (auto *b = control<PushButton>(button))
+        b->Push();
+}
+
+bool frmMain::stageFields(const QList<Staged> &changes)
+{
+    bool ok = rs.Edit();
+    for (const Staged &change : changes) {
+        setFieldText(name(change.field), change.value);
+        ok = ok && rs.SetField(name(change.column), fieldText(name(change.field)).trimmed());
+    }
+    ok = ok && rs.Update();
+    MOX5D.Commit();
+    return ok;
+}
+
+void frmMain::showContents()
+{
+    frmContents::instance()->Show();
+}
+
+// --- Position of the shown question and its Mark row ------------------------------------
+
+void frmMain::pairMark()
+{
+    setFieldText(QStringLiteral("txtKey"), wq.Field(QStringLiteral("ID")));
+    setFieldText(QStringLiteral("lblX"), wq.Field(QStringLiteral("XX")));
+}
+
+void frmMain::clearChoice()
+{
+    for (const char *radio : kRadios) {
+        if (auto *r = control<RadioButton>(name(radio)))
+            r->setValue(false);
+    }
+    for (const char *picture : kPictureButtons) {
+        if (auto *c = control<Canvas>(name(picture)))
+            c->setBackdrop(Pictures::radOff());
+    }
+}
+
+void frmMain::showMovedTo(bool clearChoiceNow)
+{
+    // The n-th Mark row belongs to position n, whatever the set holds.
+    wq.moveTo(rs.position());
+    UpdateDisplay();
+    pairMark();
+    if (auto *bar = ProgressBar1())
+        bar->setValue(int(fieldVal(QStringLiteral("txtSet"))));
+    if (clearChoiceNow) {
+        clearChoice();
+        setShown(QStringLiteral("txtAnswer"), false);
+        setShown(QStringLiteral("txtSA"), false);
+    }
+    setShown(QStringLiteral("Canvas4"), false);
+    setShown(QStringLiteral("mov1"), false);
+    if (fieldText(QStringLiteral("txtOption")) == kShowCorrect) {
+        CallAnswerShow();
+    } else {
+        for (const char *area : kOptionAreas)
+            setShown(name(area), true);
+    }
+    setShown(QStringLiteral("cmdPicture"), !fieldText(QStringLiteral("txtImage")).isEmpty());
+    setShown(QStringLiteral("cmdVideo"), !fieldText(QStringLiteral("txtVideo")).isEmpty());
+    setShown(QStringLiteral("cmdTeach2"), !fieldText(QStringLiteral("txtTeach")).isEmpty());
+    if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak")); speak && speak->isChecked())
+        push(QStringLiteral("cmdRead"));
+    if (isShown(QStringLiteral("cmdVideo"))) {
+        if (auto *chapters = control<QWidget>(QStringLiteral("cmb1")))
+            chapters->setFocus();
+    }
+    if (auto *next = control<QWidget>(QStringLiteral("cmdNext")))
+        next->setFocus();
+}
+
+void frmMain::cmdFirst_Action()
+{
+    rs.MoveFirst();
+    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
+    showMovedTo(true);
+}
+
+void frmMain::cmdPrevious_Action()
+{
+    if (fieldText(QStringLiteral("txtSet")) != QStringLiteral("1")) {
+        rs.MovePrevious();
+        setFieldNumber(QStringLiteral("txtSet"), fieldVal(QStringLiteral("txtSet")) - 1);
+    }
+    showMovedTo(true);
+}
+
+void frmMain::cmdNext_Action()
+{
+    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
+    const QString mode = fieldText(QStringLiteral("txtOption"));
+    // Compared as text, as the position and the count are written alike.
+    if (fieldText(QStringLiteral("txtSet")) == fieldText(QStringLiteral("txtCount"))) {
+        MsgBox(QStringLiteral("This is the last question."));
+        if (mode == kDontTell) {
+            setShown(QStringLiteral("cmdCheat"), false);
+            setShown(QStringLiteral("grp1"), true);
+        }
+        return;
+    }
+    rs.MoveNext();
+    setFieldNumber(QStringLiteral("txtSet"), fieldVal(QStringLiteral("txtSet")) + 1);
+    showMovedTo(false);
+    if (mode == kTurboAnswer) {
+        // The result of the answer that moved on stays in view.
+        clearChoice();
+        setShown(QStringLiteral("txtAnswer"), false);
+    } else if (auto *timer = control<Timer>(QStringLiteral("Timer4"))) {
+        // After the event, so that the click that chose the answer has ended first.
+        timer->setMode(Timer::Single);
+    }
+}
+
+void frmMain::cmdLast_Action()
+{
+    rs.MoveLast();
+    setFieldText(QStringLiteral("txtSet"), fieldText(QStringLiteral("txtCount")));
+    showMovedTo(true);
+}
+
+void frmMain::cmb1_Change()
+{
+    auto *chapters = control<PopupMenu>(QStringLiteral("cmb1"));
+    if (!chapters || chapters->currentText() == QStringLiteral("List Of Chapters"))
+        return;
+    setShown(QStringLiteral("txtAnswer"), false);
+    setShown(QStringLiteral("txtSA"), false);
+    // A new chapter is a new pass: no position of it has been answered yet.
+    MarkTable::clear(MOX5D);
+    setFieldText(QStringLiteral("lblX"), QString());
+    wq = MarkTable::all(MOX5D);
+    txtK()->setText(chapters->currentText());
+    cs = QuestionTable::chapter(MOX5D, kAll);
+    setFieldNumber(QStringLiteral("txtSqlCall"), cs.RecordCount());
+    rs = QuestionTable::chapter(MOX5D, txtK()->text());
+    UpdateDisplay();
+    pairMark();
+    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
+    if (QAction *lock = QuestionsLockQuestions())
+        lock->setVisible(false);
+    setShown(QStringLiteral("cmdSave2"), false);
+    for (const char *tally : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
+        setFieldNumber(name(tally), 0);
+    if (auto *bar = ProgressBar1())
+        bar->setMaximum(int(fieldVal(QStringLiteral("txtCount"))));
+    CallFonts();
+    const bool all = txtK()->text() == kAll;
+    for (QAction *item : {RenumberDatabase(), RenumberQuestions()}) {
+        if (!item)
+            continue;
+        const bool shown = (item == RenumberDatabase()) == all;
+        item->setVisible(shown);
+        item->setEnabled(shown);
+    }
+    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
+}
+
+void frmMain::UpDateMark()
+{
+    setFieldText(QStringLiteral("txtIDKey"), fieldText(QStringLiteral("txtKey")));
+    setFieldText(QStringLiteral("lblX"), kX);
+    MarkTable::mark(wq);
+    MOX5D.Commit();
+    wq = MarkTable::all(MOX5D);
+    wq.MoveFirst();
+    const QString id = fieldText(QStringLiteral("txtIDKey"));
+    while (wq.hasRow() && wq.Field(QStringLiteral("ID")) != id)
+        wq.MoveNext();
+    setFieldText(QStringLiteral("lblX"), wq.Field(QStringLiteral("XX")));
+}
+
+// --- When an answer counts ----------------------------------------------------------------
+
+void frmMain::chooseLetter(const QString &letter)
+{
+    const bool right = letter == fieldText(QStringLiteral("txtAnswer")).trimmed();
+    // A position already answered in this pass is not counted again.
+    const bool counts = fieldText(QStringLiteral("lblX")).isEmpty();
+    if (right) {
+        setFieldText(QStringLiteral("txtSA"), QStringLiteral("Correct"));
+        if (counts)
+            setFieldNumber(QStringLiteral("txtCorrect"),
+                           fieldVal(QStringLiteral("txtCorrect")) + 1);
+        stageFields({{"txtX", "X", QString()},
+                     {"txtSnoop", "Snoop", letter},
+                     {"txtRemember", "Remember", kX}});
+    } else {
+        setFieldText(QStringLiteral("txtSA"), QStringLiteral("Incorrect"));
+        if (counts) {
+            setFieldNumber(QStringLiteral("txtIncorrect"),
+                           fieldVal(QStringLiteral("txtIncorrect")) + 1);
+        }
+        stageFields({{"txtX", "X", kX},
+                     {"txtElephant", "Elephant", kX},
+                     {"txtE", "E", kX},
+                     {"txtSnoop", "Snoop", letter},
+                     {"txtRemember", "Remember", kX}});
+    }
+    if (fieldText(QStringLiteral("txtOption")) != kUseAnswerButton)
+        push(QStringLiteral("cmdAnswer2"));
+}
+
+void frmMain::optA_Action()
+{
+    chooseLetter(QStringLiteral("A"));
+}
+
+void frmMain::optB_Action()
+{
+    chooseLetter(QStringLiteral("B"));
+}
+
+void frmMain::optC_Action()
+{
+    chooseLetter(QStringLiteral("C"));
+}
+
+void frmMain::optD_Action()
+{
+    chooseLetter(QStringLiteral("D"));
+}
+
+void frmMain::cmdAnswer2_Action()
+{
+    const QString mode = fieldText(QStringLiteral("txtOption"));
+    if (mode == kUseAnswerButton || mode == kBypassAnswerButton) {
+        setShown(QStringLiteral("txtAnswer"), true);
+        setShown(QStringLiteral("txtSA"), true);
+    }
+    if (fieldText(QStringLiteral("lblX")) != kX) {
+        setFieldNumber(QStringLiteral("txtCount1"), fieldVal(QStringLiteral("txtCount1")) + 1);
+        const qint64 right = fieldVal(QStringLiteral("txtCorrect"));
+        const qint64 answered = right + fieldVal(QStringLiteral("txtIncorrect"));
+        setFieldNumber(QStringLiteral("txtScore"),
+                       answered > 0 ? qRound64(100.0 * double(right) / double(answered)) : 0);
+    }
+    UpDateMark();
+    if (mode == kTurboAnswer) {
+        setShown(QStringLiteral("txtSA"), true);
+        push(QStringLiteral("cmdNext"));
+    } else if (mode == kDontTell) {
+        push(QStringLiteral("cmdNext"));
+    }
+    if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak")); speak && speak->isChecked())
+        CallSpeak();
+    GetLights();
+}
+
+// --- Panels -------------------------------------------------------------------------------
+
+void frmMain::cmdNotes_Action()
+{
+    if (isShown(QStringLiteral("grpNotes"))) {
+        setShown(QStringLiteral("grpNotes"), false);
+        setShown(QStringLiteral("grp2"), false);
+        setShown(QStringLiteral("cmdCopy"), false);
+    } else {
+        setShown(QStringLiteral("grpNotes"), true);
+        setShown(QStringLiteral("grp2"), true);
+        setShown(QStringLiteral("cmdCopy"),
+                 fieldText(QStringLiteral("lblState")) == QStringLiteral("Unlocked"));
+    }
+}
+
+void frmMain::cmdTransfer_Action()
+{
+    auto *list = control<ListBox>(QStringLiteral("List1"));
+    if (!list)
+        return;
+    list->clear();
+    setShown(QStringLiteral("grpQuizwright"), !isShown(QStringLiteral("grpQuizwright")));
+    RecordSet chapters = ChapterTable::list(MOX5D);
+    for (chapters.MoveFirst(); chapters.hasRow(); chapters.MoveNext())
+        list->addItem(chapters.Field(QStringLiteral("Chapter")));
+}
+
+void frmMain::cmdCancel_Action()
+{
+    setShown(QStringLiteral("grpQuizwright"), false);
+}
+
+void frmMain::cmdCheat_Action()
+{
+    auto *cheat = control<PushButton>(QStringLiteral("cmdCheat"));
+    if (!cheat)
+        return;
+    if (cheat->text() == QStringLiteral("Cheat")) {
+        if (AskYesNo(QStringLiteral("Its builds character to face the unknown. Do you really "
+                                    "want to see how you are doing on this test? "))) {
+            MsgBox(QStringLiteral("I am disappointed"));
+            setShown(QStringLiteral("grp1"), true);
+            cheat->setText(QStringLiteral("Hide score?"));
+        } else {
+            MsgBox(QStringLiteral("You are truly bold?"));
+        }
+    } else {
+        setShown(QStringLiteral("grp1"), false);
+        cheat->setText(QStringLiteral("Cheat"));
+    }
+}
+
+bool frmMain::RandomMultiple_Action()
+{
+    // The chooser and the saved sessions take the same place: never both at once.
+    push(QStringLiteral("cmdCancel2"));
+    setShown(QStringLiteral("canChapters"), true);
+    setShown(QStringLiteral("Canvas1"), false);
+    push(QStringLiteral("cmdLoadList"));
+    return false;
+}
+
+void frmMain::cmdLoadList_Action()
+{
+    auto *list = control<ListBox>(QStringLiteral("List11"));
+    if (!list)
+        return;
+    list->clear();
+    RecordSet chapters = ChapterTable::list(MOX5D);
+    for (chapters.MoveFirst(); chapters.hasRow(); chapters.MoveNext())
+        list->addItem(chapters.Field(QStringLiteral("Chapter")));
+    NZ = 0;
+    setFieldNumber(QStringLiteral("txtCount2"), NZ);
+}
+
+void frmMain::cmdCancel1_Action()
+{
+    setShown(QStringLiteral("canChapters"), false);
+    setShown(QStringLiteral("Canvas1"), true);
+    for (const char *area : kOptionAreas)
+        setShown(name(area), true);
+}
+
+void frmMain::cmdRecall_Action()
+{
+    push(QStringLiteral("cmdCancel1"));
+    setShown(QStringLiteral("Canvas1"), false);
+    setShown(QStringLiteral("GroupBox14"), false);
+    setEnabledControl(QStringLiteral("cmdRecall"), false);
+    setEnabledControl(QStringLiteral("cmdClone"), false);
+    setShown(QStringLiteral("CanRecall"), true);
+}
+
+void frmMain::cmdCancel2_Action()
+{
+    setShown(QStringLiteral("CanRecall"), false);
+    setShown(QStringLiteral("GroupBox14"), true);
+    setShown(QStringLiteral("Canvas1"), true);
+    setEnabledControl(QStringLiteral("cmdClone"), true);
+    setEnabledControl(QStringLiteral("cmdRecall"), true);
+}
+
+bool frmMain::lblFont_MouseDown(int, int)
+{
+    setShown(QStringLiteral("canFont"), true);
+    if (auto *faces = control<ComboBox>(QStringLiteral("cmb2")))
+        faces->setEditText(QStringLiteral("Select A New Type Face"));
+    return false;
+}
+
+// --- Hidden buttons that other windows push ------------------------------------------------
+
+void frmMain::loadDrill(int filter, const QString &emptyMessage)
+{
+    rs = QuestionTable::filtered(MOX5D, QuestionFilter(filter),
+                                 frmContents::instance()->txtK()->text());
+    rs.MoveFirst();
+    UpdateDisplay();
+    if (!txtChapter()->text().isEmpty()) {
+        // A new set starts at its first position, paired with the first Mark row.
+        setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
+        showMovedTo(true);
+        return;
+    }
+    MsgBox(emptyMessage);
+    showContents();
+    Close();
+}
+
+void frmMain::cmdUnanswered_Action()
+{
+    loadDrill(int(QuestionFilter::Unanswered),
+              QStringLiteral("You have no unanswered questions currently stored."));
+}
+
+void frmMain::cmdResume3_Action()
+{
+    loadDrill(int(QuestionFilter::Incorrect),
+              QStringLiteral("You have no incorrectly answered questions currently stored."));
+}
+
+void frmMain::cmdElephant_Action()
+{
+    rs = QuestionTable::filtered(MOX5D, QuestionFilter::Elephant,
+                                 frmContents::instance()->txtK()->text());
+    rs.MoveFirst();
+    UpdateDisplay();
+    if (txtChapter()->text().isEmpty()) {
+        MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\n"
+                              "Question Database Resetting."));
+        rs = QuestionTable::chapter(MOX5D, txtK()->text());
+        rs.MoveFirst();
+        showContents();
+    }
+    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
+    showMovedTo(true);
+}
+
+void frmMain::cmdFindFast_Action()
+{
+    const QString wanted = frmContents::instance()->txtQuestion()->text();
+    while (rs.hasRow() && rs.Field(QStringLiteral("Question")) != wanted)
+        rs.MoveNext();
+    setFieldNumber(QStringLiteral("txtSet"), rs.position() + 1);
+    showMovedTo(true);
+}
+
+void frmMain::cmdResume2_Action()
+{
+    if (!AskYesNo(QStringLiteral("Are you sure you would like to resume the last saved test? "))) {
+        showContents();
+        Close();
+        return;
+    }
+    rs2 = SettingsTable::row(MOX5D);
+    setFieldText(QStringLiteral("txtCorrect"), rs2.Field(QStringLiteral("Correct")));
+    setFieldText(QStringLiteral("txtIncorrect"), rs2.Field(QStringLiteral("Incorrect")));
+    setFieldText(QStringLiteral("txtScore"), rs2.Field(QStringLiteral("Score")));
+    setFieldText(QStringLiteral("txtCount1"), rs2.Field(QStringLiteral("Count")));
+    setFieldText(QStringLiteral("txtQNUMLook"), rs2.Field(QStringLiteral("Total")));
+    setFieldText(QStringLiteral("txtChapterLook"), rs2.Field(QStringLiteral("Chapter")));
+    const QString chapter = fieldText(QStringLiteral("txtChapterLook"));
+    txtK()->setText(chapter);
+    rs = QuestionTable::chapter(MOX5D, chapter);
+    // The resume point is a question number of the chapter, or of the bank for "All".
+    const QString column = chapter == kAll ? QStringLiteral("Call") : QStringLiteral("QNUM");
+    const QString reached = fieldText(QStringLiteral("txtQNUMLook"));
+    rs.MoveFirst();
+    while (rs.hasRow() && rs.Field(column) != reached)
+        rs.MoveNext();
+    if (!rs.hasRow())
+        rs.MoveFirst();
+    setFieldNumber(QStringLiteral("txtSet"), rs.position() + 1);
+    showMovedTo(true);
+    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
+    if (auto *bar = ProgressBar1())
+        bar->setValue(int(fieldVal(column == QStringLiteral("Call") ? QStringLiteral("txtCall")
+                                                                    : QStringLiteral("txtQNUM"))));
+}
+
+void frmMain::cmdReport_Action()
+{
+    // The last session's tallies and resume point; drawing the report belongs to printing.
+    rs2 = SettingsTable::row(MOX5D);
+    setFieldText(QStringLiteral("txtCorrect"), rs2.Field(QStringLiteral("Correct")));
+    setFieldText(QStringLiteral("txtIncorrect"), rs2.Field(QStringLiteral("Incorrect")));
+    setFieldText(QStringLiteral("txtScore"), rs2.Field(QStringLiteral("Score")));
+    setFieldText(QStringLiteral("txtCount1"), rs2.Field(QStringLiteral("Count")));
+    setFieldText(QStringLiteral("txtChapterLook"), rs2.Field(QStringLiteral("Chapter")));
+    setFieldText(QStringLiteral("txtQNUMLook"), rs2.Field(QStringLiteral("Total")));
+}
+
+void frmMain::cmdReport2_Action()
+{
+    // Walks the question memory of txtK as the print-out does, numbering each question;
+    // drawing the pages belongs to printing.
+    rs = QuestionTable::filtered(MOX5D, QuestionFilter::Incorrect, txtK()->text());
+    setFieldText(QStringLiteral("txtP"), QStringLiteral("1"));
+    qint64 item = 0;
+    for (rs.MoveFirst(); rs.hasRow(); rs.MoveNext()) {
+        UpdateDisplay();
+        setFieldNumber(QStringLiteral("txtN"), ++item);
+        const int correct = QStringLiteral("ABCD").indexOf(fieldText(QStringLiteral("txtAnswer")));
+        setFieldText(QStringLiteral("txtSnoop2"),
+                     correct >= 0 ? fieldText(name(kOptionAreas[correct])) : QString());
+        if (auto *bar = ProgressBar1())
+            bar->setValue(int(fieldVal(QStringLiteral("txtQNUM"))));
+    }
+    rs.MoveFirst();
+}
+
+void frmMain::cmdSave2_Action()
+{
+    setFieldText(QStringLiteral("txtTemp"), txtNotes()->toPlainText());
+    setFieldNumber(QStringLiteral("lblB"), fieldVal(QStringLiteral("txtQNUM")));
+    QuestionFields fields;
+    fields.Question = txtQuestion()->toPlainText();
+    fields.A = txtA()->toPlainText();
+    fields.B = txtB()->toPlainText();
+    fields.C = txtC()->toPlainText();
+    fields.D = txtD()->toPlainText();
+    fields.Answer = txtAnswer()->text();
+    fields.QNUM = txtQNUM()->text();
+    fields.Call = fieldText(QStringLiteral("txtCall"));
+    fields.Chapter = txtChapter()->text();
+    fields.Memo = txtNotes()->toPlainText();
+    fields.FF = fieldText(QStringLiteral("txtLevel"));
+    fields.Teach = txtTeach()->text();
+    fields.Picture = txtImage()->text();
+    QuestionTable::save(rs, fields, fieldText(QStringLiteral("lblX")));
+    QuestionTable::setVideo(rs, txtVideo()->text());
+    MOX5D.Commit();
+    // The set is read again and the same question shown, found by its number.
+    const int position = rs.position();
+    rs = QuestionTable::chapter(MOX5D, txtK()->text());
+    const QString number = fieldText(QStringLiteral("lblB"));
+    rs.MoveFirst();
+    // Numbers repeat across chapters, so the whole bank keeps its place instead.
+    while (txtK()->text() != kAll && rs.hasRow() && rs.Field(QStringLiteral("QNUM")) != number)
+        rs.MoveNext();
+    if (txtK()->text() == kAll || !rs.hasRow())
+        rs.moveTo(position);
+    wq.moveTo(rs.position());
+    UpdateDisplay();
+    pairMark();
+    UnlockStuff();
+    setEnabledControl(QStringLiteral("cmdSave2"), false);
+    setShown(QStringLiteral("cmdNext"), true);
+}

@@ -108,10 +108,10 @@ RecordSet Database::query(const QString &sql, const SqlParams &params)
 RecordSet Database::read(const QString &table, const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
-        return {};
+        return RecordSet::failure();
     Statement stmt = m_conn->prepare(sql, params);
     if (!stmt)
-        return {};
+        return RecordSet::failure();
     return RecordSet::read(m_conn, table, std::move(stmt));
 }
 

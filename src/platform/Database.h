@@ -40,7 +40,7 @@ public:
     // Whole rows of `table`, which can be edited and deleted through the record set:
     // SELECT rowid, * FROM <table> <tail>. `table` is a constant of the program; `tail`
     // holds the WHERE, ORDER BY and LIMIT clauses. A failed statement gives an empty
-    // record set.
+    // record set marked failed().
     RecordSet select(const QString &table, const QString &tail = {}, const SqlParams &params = {});
     // Any other select (counts, sums, chosen columns): every column is a field and the
     // rows cannot be written back.

@@ -55,6 +55,13 @@ private:
 
 RecordSet::RecordSet() : d(std::make_shared<State>()) {}
 
+RecordSet RecordSet::failure()
+{
+    RecordSet rs;
+    rs.d->failed = true;
+    return rs;
+}
+
 void RecordSet::State::storeCells(Row &row,
                                   const std::vector<std::pair<const char *, quint32>> &cells)
 {
@@ -139,6 +146,7 @@ RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString 
     if (rc != SQLITE_DONE) {
         s.conn->logError(QString::fromUtf8(sqlite3_sql(stmt)));
         s.rows.clear();
+        s.failed = true;
     }
     return rs;
 }
@@ -146,6 +154,11 @@ RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString 
 int RecordSet::RecordCount() const
 {
     return int(d->rows.size());
+}
+
+bool RecordSet::failed() const
+{
+    return d->failed;
 }
 
 bool RecordSet::isEOF() const

@@ -18,6 +18,8 @@ class RecordSet
 {
 public:
     RecordSet(); // an empty result
+    // The result of a statement that could not run: empty, and failed() says so.
+    static RecordSet failure();
 
     // Reads every row of a prepared statement, then finalizes it. With a table, the
     // statement's first column is the rowid of that table's rows; without one, every
@@ -26,6 +28,8 @@ public:
                           Statement stmt);
 
     int RecordCount() const;
+    // The statement failed to prepare or to run to its end; an empty result is not a failure.
+    bool failed() const;
     bool isEOF() const; // no current row after the last move forward (or no rows at all)
     bool isBOF() const; // moved back before the first row
     bool hasRow() const { return !isEOF() && !isBOF(); }
@@ -73,6 +77,7 @@ private:
         QHash<QString, int> index; // lower-cased column name -> column
         std::vector<Row> rows;
         int pos = 0;
+        bool failed = false;
         bool editing = false;
         QList<QPair<int, QString>> staged;
 

@@ -85,37 +85,3 @@ bool frmMain::FileExit_Action()
     contents->cmdGet()->Push();
     return false;
 }
-
-void frmMain::UpdateDisplay()
-{
-    const auto show = [this](const char *field, const QString &column) {
-        if (auto *f = control<TextField>(QString::fromLatin1(field)))
-            f->setText(rs.Field(column));
-    };
-    const auto showArea = [this](const char *area, const QString &column) {
-        if (auto *a = control<MagicSpellerTA>(QString::fromLatin1(area)))
-            a->setPlainText(rs.Field(column));
-    };
-    showArea("txtQuestion", QStringLiteral("Question"));
-    showArea("txtA", QStringLiteral("A"));
-    showArea("txtB", QStringLiteral("B"));
-    showArea("txtC", QStringLiteral("C"));
-    showArea("txtD", QStringLiteral("D"));
-    showArea("txtNotes", QStringLiteral("Memo"));
-    show("txtAnswer", QStringLiteral("Answer"));
-    show("txtChapter", QStringLiteral("Chapter"));
-    show("txtQNUM", QStringLiteral("QNUM"));
-    show("txtCall", QStringLiteral("Call"));
-    show("txtLevel", QStringLiteral("FF"));
-    show("txtX", QStringLiteral("X"));
-    show("txtElephant", QStringLiteral("Elephant"));
-    show("txtE", QStringLiteral("E"));
-    show("txtSnoop", QStringLiteral("Snoop"));
-    show("txtRemember", QStringLiteral("Remember"));
-    show("txtTeach", QStringLiteral("Teach"));
-    show("txtImage", QStringLiteral("Picture"));
-    show("txtVideo", QStringLiteral("Video"));
-    control<TextField>(QStringLiteral("txtCount"))->setText(QString::number(rs.RecordCount()));
-    // The Mark row paired with the shown position.
-    pairMark();
-}

@@ -460,9 +460,20 @@ private:
     void pairMark();
     void showMovedTo(bool clearChoiceNow);
     void clearChoice();
+    // Set loading and moving (frmMain_sets.cpp). loadSet makes `next` the current set on its
+    // first row; a failed statement, or an empty one when `emptyMessage` is given, keeps the
+    // set on show and says so.
+    bool loadSet(const RecordSet &next, const QString &emptyMessage = {});
+    void startAtFirst();
+    void leaveQuestion();
+    void clearAnswerState(bool resultToo);
+    void navigationTail();
     void chooseLetter(const QString &letter);
     void loadDrill(int filter, const QString &emptyMessage);
     void showContents();
+    // Makes a set drawn by a search or a random test the current set, on its first row
+    // (frmMain_search.cpp).
+    void startDrawnSet(const RecordSet &set);
 
     // The stopwatch and the study timer (frmMain_timers.cpp).
     void resetStopWatch();

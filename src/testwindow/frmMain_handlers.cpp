@@ -6,8 +6,6 @@
 // editing and appearance. Until then each does nothing, and a key or mouse handler lets the
 // control have its event.
 
-void frmMain::UpDateCall() {}
-
 void frmMain::LockStuff() {}
 
 void frmMain::UnlockStuff() {}
@@ -20,33 +18,17 @@ void frmMain::CallBlack() {}
 
 void frmMain::CallGray() {}
 
-void frmMain::ReloadChapter() {}
-
-void frmMain::ReloadDatabase() {}
-
-void frmMain::GetDataBaseNumber() {}
-
 void frmMain::CallSpeak() {}
 
 void frmMain::UpDateXX() {}
 
 void frmMain::CallFonts() {}
 
-void frmMain::CallRandomChapter() {}
-
-void frmMain::CallRandomAll() {}
-
 void frmMain::CallMixColors() {}
 
 void frmMain::CallAnswerShow() {}
 
-void frmMain::FindChange() {}
-
-void frmMain::FindNew() {}
-
 void frmMain::DrawMyCanvas() {}
-
-void frmMain::FindScene() {}
 
 void frmMain::RememberScore() {}
 
@@ -82,32 +64,7 @@ bool frmMain::QuestionsLockQuestions_Action()
     return false;
 }
 
-bool frmMain::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsAllElephant_Action()
-{
-    return false;
-}
-
 bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsDisplayLevel1QuestionsOnly_Action()
 {
     return false;
 }
@@ -123,36 +80,6 @@ bool frmMain::ClearElephantChapter_Action()
 }
 
 bool frmMain::ClearAllElephantMemory_Action()
-{
-    return false;
-}
-
-bool frmMain::RandomFromCurrent_Action()
-{
-    return false;
-}
-
-bool frmMain::RandomAll_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsRamdomizeQuestions_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsOrderQuestions_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsDisplayLevel2QuestionsOnly_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsResetToDisplayBothLevels_Action()
 {
     return false;
 }
@@ -215,11 +142,7 @@ void frmMain::cmdBuild_Action() {}
 
 void frmMain::cmdExit_Action() {}
 
-void frmMain::cmdSearch_Action() {}
-
 void frmMain::cmdClone_Action() {}
-
-void frmMain::cmdReview1_Action() {}
 
 bool frmMain::txtLevel_KeyDown(const QString &)
 {
@@ -229,8 +152,6 @@ bool frmMain::txtLevel_KeyDown(const QString &)
 void frmMain::txtLevel_KeyUp(const QString &) {}
 
 void frmMain::cmdPrint_Action() {}
-
-void frmMain::cmdInput_Action() {}
 
 bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu *, int, int)
 {
@@ -247,13 +168,6 @@ void frmMain::List1_Change() {}
 void frmMain::cmdAdd_Action() {}
 
 void frmMain::cmdUpdateDatabase_Action() {}
-
-bool frmMain::txtInput_KeyDown(const QString &)
-{
-    return false;
-}
-
-void frmMain::txtInput_LostFocus() {}
 
 bool frmMain::lblA_MouseDown(int, int)
 {
@@ -328,36 +242,6 @@ bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString &)
     return false;
 }
 
-void frmMain::cmdClear_Action() {}
-
-void frmMain::cmdCreate_Action() {}
-
-bool frmMain::txtNum_KeyDown(const QString &)
-{
-    return false;
-}
-
-void frmMain::cmdHelp_Action() {}
-
-void frmMain::List12_DropObject(const QString &, int) {}
-
-void frmMain::List12_Open()
-{
-    control<ListBox>(QStringLiteral("List12"))->AcceptTextDrop();
-}
-
-void frmMain::List12_Change() {}
-
-void frmMain::List12_DoubleClick() {}
-
-void frmMain::List12_MouseEnter() {}
-
-void frmMain::List11_DoubleClick() {}
-
-void frmMain::List11_Change() {}
-
-void frmMain::List11_MouseEnter() {}
-
 void frmMain::cmdNew_Action() {}
 
 void frmMain::cmdSave_Action() {}
@@ -378,17 +262,7 @@ bool frmMain::txtAnswer_KeyDown(const QString &)
     return false;
 }
 
-void frmMain::cmdPicture_Action() {}
-
-void frmMain::cmdVideo_Action() {}
-
-void frmMain::cmdTeach2_Action() {}
-
-void frmMain::cmdImage_Action() {}
-
 void frmMain::cmdSpell_Action() {}
-
-void frmMain::cmdTeach_Action() {}
 
 void frmMain::cmdUpdate_Action() {}
 
@@ -427,14 +301,5 @@ void frmMain::List2_Change() {}
 void frmMain::List2_MouseEnter() {}
 
 void frmMain::List2_DoubleClick() {}
-
-bool frmMain::Canvas4_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmMain::cmdCopy_Action() {}
-
-void frmMain::cmdReview_Action() {}
 
 void frmMain::cmdAnswer_Action() {}

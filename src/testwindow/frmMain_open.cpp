@@ -143,6 +143,7 @@ void frmMain::Open()
     for (const char *tally : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
         field(tally)->setText(QStringLiteral("0"));
     ProgressBar1()->setMaximum(int(val(field("txtCount")->text())));
+    ProgressBar1()->setValue(qMin(1, ProgressBar1()->maximum()));
 
     rs2 = SettingsTable::row(MOX5D);
     auto *recTextColor = control<Rectangle>(QStringLiteral("recTextColor"));

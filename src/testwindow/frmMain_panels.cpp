@@ -143,126 +143,6 @@ void frmMain::clearChoice()
     }
 }
 
-void frmMain::showMovedTo(bool clearChoiceNow)
-{
-    // The n-th Mark row belongs to position n, whatever the set holds.
-    wq.moveTo(rs.position());
-    UpdateDisplay();
-    pairMark();
-    if (auto *bar = ProgressBar1())
-        bar->setValue(int(fieldVal(QStringLiteral("txtSet"))));
-    if (clearChoiceNow) {
-        clearChoice();
-        setShown(QStringLiteral("txtAnswer"), false);
-        setShown(QStringLiteral("txtSA"), false);
-    }
-    setShown(QStringLiteral("Canvas4"), false);
-    setShown(QStringLiteral("mov1"), false);
-    if (fieldText(QStringLiteral("txtOption")) == kShowCorrect) {
-        CallAnswerShow();
-    } else {
-        for (const char *area : kOptionAreas)
-            setShown(name(area), true);
-    }
-    setShown(QStringLiteral("cmdPicture"), !fieldText(QStringLiteral("txtImage")).isEmpty());
-    setShown(QStringLiteral("cmdVideo"), !fieldText(QStringLiteral("txtVideo")).isEmpty());
-    setShown(QStringLiteral("cmdTeach2"), !fieldText(QStringLiteral("txtTeach")).isEmpty());
-    if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak")); speak && speak->isChecked())
-        push(QStringLiteral("cmdRead"));
-    if (isShown(QStringLiteral("cmdVideo"))) {
-        if (auto *chapters = control<QWidget>(QStringLiteral("cmb1")))
-            chapters->setFocus();
-    }
-    if (auto *next = control<QWidget>(QStringLiteral("cmdNext")))
-        next->setFocus();
-}
-
-void frmMain::cmdFirst_Action()
-{
-    rs.MoveFirst();
-    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
-    showMovedTo(true);
-}
-
-void frmMain::cmdPrevious_Action()
-{
-    if (fieldText(QStringLiteral("txtSet")) != QStringLiteral("1")) {
-        rs.MovePrevious();
-        setFieldNumber(QStringLiteral("txtSet"), fieldVal(QStringLiteral("txtSet")) - 1);
-    }
-    showMovedTo(true);
-}
-
-void frmMain::cmdNext_Action()
-{
-    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
-    const QString mode = fieldText(QStringLiteral("txtOption"));
-    // Compared as text, as the position and the count are written alike.
-    if (fieldText(QStringLiteral("txtSet")) == fieldText(QStringLiteral("txtCount"))) {
-        MsgBox(QStringLiteral("This is the last question."));
-        if (mode == kDontTell) {
-            setShown(QStringLiteral("cmdCheat"), false);
-            setShown(QStringLiteral("grp1"), true);
-        }
-        return;
-    }
-    rs.MoveNext();
-    setFieldNumber(QStringLiteral("txtSet"), fieldVal(QStringLiteral("txtSet")) + 1);
-    showMovedTo(false);
-    if (mode == kTurboAnswer) {
-        // The result of the answer that moved on stays in view.
-        clearChoice();
-        setShown(QStringLiteral("txtAnswer"), false);
-    } else if (auto *timer = control<Timer>(QStringLiteral("Timer4"))) {
-        // After the event, so that the click that chose the answer has ended first.
-        timer->setMode(Timer::Single);
-    }
-}
-
-void frmMain::cmdLast_Action()
-{
-    rs.MoveLast();
-    setFieldText(QStringLiteral("txtSet"), fieldText(QStringLiteral("txtCount")));
-    showMovedTo(true);
-}
-
-void frmMain::cmb1_Change()
-{
-    auto *chapters = control<PopupMenu>(QStringLiteral("cmb1"));
-    if (!chapters || chapters->currentText() == QStringLiteral("List Of Chapters"))
-        return;
-    setShown(QStringLiteral("txtAnswer"), false);
-    setShown(QStringLiteral("txtSA"), false);
-    // A new chapter is a new pass: no position of it has been answered yet.
-    MarkTable::clear(MOX5D);
-    setFieldText(QStringLiteral("lblX"), QString());
-    wq = MarkTable::all(MOX5D);
-    txtK()->setText(chapters->currentText());
-    cs = QuestionTable::chapter(MOX5D, kAll);
-    setFieldNumber(QStringLiteral("txtSqlCall"), cs.RecordCount());
-    rs = QuestionTable::chapter(MOX5D, txtK()->text());
-    UpdateDisplay();
-    pairMark();
-    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
-    if (QAction *lock = QuestionsLockQuestions())
-        lock->setVisible(false);
-    setShown(QStringLiteral("cmdSave2"), false);
-    for (const char *tally : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
-        setFieldNumber(name(tally), 0);
-    if (auto *bar = ProgressBar1())
-        bar->setMaximum(int(fieldVal(QStringLiteral("txtCount"))));
-    CallFonts();
-    const bool all = txtK()->text() == kAll;
-    for (QAction *item : {RenumberDatabase(), RenumberQuestions()}) {
-        if (!item)
-            continue;
-        const bool shown = (item == RenumberDatabase()) == all;
-        item->setVisible(shown);
-        item->setEnabled(shown);
-    }
-    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
-}
-
 void frmMain::UpDateMark()
 {
     setFieldText(QStringLiteral("txtIDKey"), fieldText(QStringLiteral("txtKey")));
@@ -407,37 +287,6 @@ void frmMain::cmdCheat_Action()
     }
 }
 
-bool frmMain::RandomMultiple_Action()
-{
-    // The chooser and the saved sessions take the same place: never both at once.
-    push(QStringLiteral("cmdCancel2"));
-    setShown(QStringLiteral("canChapters"), true);
-    setShown(QStringLiteral("Canvas1"), false);
-    push(QStringLiteral("cmdLoadList"));
-    return false;
-}
-
-void frmMain::cmdLoadList_Action()
-{
-    auto *list = control<ListBox>(QStringLiteral("List11"));
-    if (!list)
-        return;
-    list->clear();
-    RecordSet chapters = ChapterTable::list(MOX5D);
-    for (chapters.MoveFirst(); chapters.hasRow(); chapters.MoveNext())
-        list->addItem(chapters.Field(QStringLiteral("Chapter")));
-    NZ = 0;
-    setFieldNumber(QStringLiteral("txtCount2"), NZ);
-}
-
-void frmMain::cmdCancel1_Action()
-{
-    setShown(QStringLiteral("canChapters"), false);
-    setShown(QStringLiteral("Canvas1"), true);
-    for (const char *area : kOptionAreas)
-        setShown(name(area), true);
-}
-
 void frmMain::cmdRecall_Action()
 {
     push(QStringLiteral("cmdCancel1"));
@@ -469,14 +318,11 @@ bool frmMain::lblFont_MouseDown(int, int)
 
 void frmMain::loadDrill(int filter, const QString &emptyMessage)
 {
-    rs = QuestionTable::filtered(MOX5D, QuestionFilter(filter),
-                                 frmContents::instance()->txtK()->text());
-    rs.MoveFirst();
-    UpdateDisplay();
-    if (!txtChapter()->text().isEmpty()) {
-        // A new set starts at its first position, paired with the first Mark row.
-        setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
-        showMovedTo(true);
+    const RecordSet next = QuestionTable::filtered(MOX5D, QuestionFilter(filter),
+                                                   frmContents::instance()->txtK()->text());
+    // A failed read keeps the set on show; only a true empty result returns to the contents.
+    if (next.failed() || next.RecordCount() > 0) {
+        loadSet(next);
         return;
     }
     MsgBox(emptyMessage);
@@ -498,28 +344,16 @@ void frmMain::cmdResume3_Action()
 
 void frmMain::cmdElephant_Action()
 {
-    rs = QuestionTable::filtered(MOX5D, QuestionFilter::Elephant,
-                                 frmContents::instance()->txtK()->text());
-    rs.MoveFirst();
-    UpdateDisplay();
-    if (txtChapter()->text().isEmpty()) {
-        MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\n"
-                              "Question Database Resetting."));
-        rs = QuestionTable::chapter(MOX5D, txtK()->text());
-        rs.MoveFirst();
-        showContents();
+    const RecordSet next = QuestionTable::filtered(MOX5D, QuestionFilter::Elephant,
+                                                   frmContents::instance()->txtK()->text());
+    if (next.failed() || next.RecordCount() > 0) {
+        loadSet(next);
+        return;
     }
-    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
-    showMovedTo(true);
-}
-
-void frmMain::cmdFindFast_Action()
-{
-    const QString wanted = frmContents::instance()->txtQuestion()->text();
-    while (rs.hasRow() && rs.Field(QStringLiteral("Question")) != wanted)
-        rs.MoveNext();
-    setFieldNumber(QStringLiteral("txtSet"), rs.position() + 1);
-    showMovedTo(true);
+    MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\n"
+                          "Question Database Resetting."));
+    loadSet(QuestionTable::chapter(MOX5D, txtK()->text()));
+    showContents();
 }
 
 void frmMain::cmdResume2_Action()

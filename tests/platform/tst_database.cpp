@@ -104,6 +104,25 @@ private Q_SLOTS:
         QCOMPARE(rs.Field(QStringLiteral("Question")), QString());
     }
 
+    void failedStatementIsToldFromAnEmptyResult()
+    {
+        Database db;
+        QVERIFY(db.select(QStringLiteral("Questions")).failed()); // not connected
+        Fixture::connect(db);
+        const RecordSet none = db.select(QStringLiteral("Questions"), QStringLiteral("WHERE 0"));
+        QCOMPARE(none.RecordCount(), 0);
+        QVERIFY(!none.failed());
+        QVERIFY(!RecordSet().failed());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("SQL error")));
+        QVERIFY(db.select(QStringLiteral("NoSuchTable")).failed());
+        // Prepared, then failed on a row: the rows read before it do not pass as a result.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        const RecordSet broken = db.query(QStringLiteral(
+            "SELECT abs(v) FROM (SELECT 1 AS v UNION ALL SELECT -9223372036854775807 - 1)"));
+        QVERIFY(broken.failed());
+        QCOMPARE(broken.RecordCount(), 0);
+    }
+
     void editUpdateAndDeleteChangeExactlyTheRowShown()
     {
         Database db;

@@ -1,6 +1,7 @@
 #include "OutputFolder.h"
 
 #include "AiffWriter.h"
+#include "AviWriter.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -31,6 +32,13 @@ void OutputFolder::sound(const QString &relativePath, const QList<qint16> &sampl
 {
     const QString path = m_folder + u'/' + relativePath;
     note(AiffWriter::write(path, samples, sampleRate, 1), path);
+}
+
+void OutputFolder::movie(const QString &relativePath, const QList<QImage> &frames,
+                         int framesPerSecond)
+{
+    const QString path = m_folder + u'/' + relativePath;
+    note(AviWriter::write(path, frames, framesPerSecond), path);
 }
 
 void OutputFolder::note(bool ok, const QString &path)

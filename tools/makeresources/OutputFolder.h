@@ -13,6 +13,8 @@ public:
 
     void picture(const QString &relativePath, const QImage &image);
     void sound(const QString &relativePath, const QList<qint16> &samples, quint32 sampleRate);
+    // A silent Motion-JPEG AVI movie.
+    void movie(const QString &relativePath, const QList<QImage> &frames, int framesPerSecond);
     bool ok() const { return m_ok; }
 
 private:

@@ -284,3 +284,233 @@ QImage QuestionArt::tractionSplint(QSize size)
     p.drawLine(QPointF(124, 180), QPointF(130, 212));
     return image;
 }
+
+namespace {
+
+// A person seen from the front or the back, arms a little away from the body, 254 high,
+// centred 60 to the right of `at`. Each part is its own path, so that its figure can be
+// written on it.
+struct Figure
+{
+    QPainterPath head, trunk, leftArm, rightArm, leftLeg, rightLeg;
+};
+
+Figure figure(QPointF at)
+{
+    Figure f;
+    const qreal x = at.x(), y = at.y();
+    f.head.addEllipse(QRectF(x + 42, y, 36, 42));
+    f.trunk.addRoundedRect(QRectF(x + 30, y + 48, 60, 102), 14, 14);
+    f.leftArm.addRoundedRect(QRectF(x - 4, y + 52, 30, 110), 12, 12);
+    f.rightArm.addRoundedRect(QRectF(x + 94, y + 52, 30, 110), 12, 12);
+    f.leftLeg.addRoundedRect(QRectF(x + 32, y + 154, 26, 100), 11, 11);
+    f.rightLeg.addRoundedRect(QRectF(x + 62, y + 154, 26, 100), 11, 11);
+    return f;
+}
+
+void percent(QPainter &p, const QString &text, QPointF centre)
+{
+    const QFont font = Fonts::sans(12, true);
+    p.setFont(font);
+    p.setPen(ink);
+    const QFontMetricsF metrics(font);
+    p.drawText(QPointF(centre.x() - metrics.horizontalAdvance(text) / 2,
+                       centre.y() + metrics.capHeight() / 2),
+               text);
+}
+
+void drawFigure(QPainter &p, const Figure &f, const QColor &skin)
+{
+    p.setPen(QPen(ink, 1.6));
+    p.setBrush(skin);
+    for (const QPainterPath *part :
+         {&f.leftArm, &f.rightArm, &f.leftLeg, &f.rightLeg, &f.trunk, &f.head})
+        p.drawPath(*part);
+}
+
+} // namespace
+
+QImage QuestionArt::ruleOfNines(QSize size)
+{
+    QPainter p;
+    QImage image = sheet(size);
+    p.begin(&image);
+    prepare(p);
+    p.scale(size.width() / 480.0, size.height() / 320.0);
+
+    const QColor skin("#f6e0cc");
+    const Figure front = figure(QPointF(70, 40));
+    const Figure back = figure(QPointF(290, 40));
+    drawFigure(p, front, skin);
+    drawFigure(p, back, skin);
+    for (const Figure *f : {&front, &back}) {
+        const QRectF box = f->trunk.boundingRect();
+        percent(p, QStringLiteral("4.5%"), f->head.boundingRect().center());
+        percent(p, QStringLiteral("18%"), box.center());
+        percent(p, QStringLiteral("4.5"), f->leftArm.boundingRect().center());
+        percent(p, QStringLiteral("4.5"), f->rightArm.boundingRect().center());
+        percent(p, QStringLiteral("9%"), f->leftLeg.boundingRect().center());
+        percent(p, QStringLiteral("9%"), f->rightLeg.boundingRect().center());
+    }
+    // The genital area, front only.
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(QColor("#e8c4a8"));
+    p.drawEllipse(QPointF(130, 188), 7, 7);
+    label(p, QStringLiteral("1%"), QPointF(18, 214), QPointF(124, 192));
+    caption(p, QStringLiteral("Front"), QPointF(130, 26));
+    caption(p, QStringLiteral("Back"), QPointF(350, 26));
+    p.setFont(Fonts::sans(12));
+    p.setPen(labelInk);
+    p.drawText(QPointF(12, 306), QStringLiteral("Adult rule of nines: percent of body surface"));
+    return image;
+}
+
+QImage QuestionArt::handPosition(QSize size)
+{
+    QPainter p;
+    QImage image = sheet(size);
+    p.begin(&image);
+    prepare(p);
+    p.scale(size.width() / 480.0, size.height() / 320.0);
+
+    // The chest from the front: trunk outline, collarbones, sternum and nipple line.
+    QPainterPath trunk;
+    trunk.moveTo(110, 60);
+    trunk.cubicTo(170, 40, 310, 40, 370, 60);
+    trunk.cubicTo(380, 140, 370, 230, 350, 300);
+    trunk.lineTo(130, 300);
+    trunk.cubicTo(110, 230, 100, 140, 110, 60);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(QColor("#f6e0cc"));
+    p.drawPath(trunk);
+    p.setPen(QPen(ink, 1.4));
+    p.drawLine(QPointF(150, 70), QPointF(232, 82));
+    p.drawLine(QPointF(330, 70), QPointF(248, 82));
+    const QColor bone("#fbf7ef");
+    p.setBrush(bone);
+    p.drawRoundedRect(QRectF(230, 80, 20, 130), 8, 8); // sternum
+    QPolygonF xiphoid;
+    xiphoid << QPointF(232, 206) << QPointF(248, 206) << QPointF(240, 226);
+    p.drawPolygon(xiphoid);
+    p.setBrush(QColor("#c98b6b"));
+    p.drawEllipse(QPointF(178, 150), 5, 5);
+    p.drawEllipse(QPointF(302, 150), 5, 5);
+    p.setPen(QPen(labelInk, 1, Qt::DashLine));
+    p.drawLine(QPointF(150, 150), QPointF(330, 150));
+
+    // The heel of one hand on the lower half of the sternum, the other hand on top.
+    p.setPen(QPen(ink, 1.6));
+    p.setBrush(QColor(222, 170, 130, 220));
+    p.drawRoundedRect(QRectF(212, 148, 56, 46), 16, 16);
+    p.setBrush(QColor(205, 150, 112, 230));
+    p.drawRoundedRect(QRectF(218, 142, 44, 40), 14, 14);
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(224 + i * 10, 144), QPointF(224 + i * 10, 126));
+
+    label(p, QStringLiteral("sternum"), QPointF(290, 104), QPointF(246, 100));
+    label(p, QStringLiteral("nipple line"), QPointF(390, 146), QPointF(332, 150));
+    label(p, QStringLiteral("heel of the hand, lower half"), QPointF(20, 250), QPointF(212, 180));
+    p.setFont(Fonts::sans(13));
+    p.setPen(labelInk);
+    p.drawText(QPointF(20, 266), QStringLiteral("of the sternum"));
+    label(p, QStringLiteral("xiphoid: keep off"), QPointF(280, 256), QPointF(242, 220));
+    caption(p, QStringLiteral("Hand position for adult chest compressions"), QPointF(240, 26), 15);
+    return image;
+}
+
+QImage QuestionArt::tourniquet(QSize size)
+{
+    QPainter p;
+    QImage image = sheet(size);
+    p.begin(&image);
+    prepare(p);
+    p.scale(size.width() / 480.0, size.height() / 320.0);
+
+    // An arm stretched out to the right: shoulder at the left, hand at the right.
+    QPainterPath arm;
+    arm.moveTo(20, 120);
+    arm.cubicTo(120, 112, 190, 120, 230, 128); // upper arm to elbow
+    arm.cubicTo(300, 130, 360, 134, 400, 140); // forearm to wrist
+    arm.cubicTo(430, 130, 462, 136, 466, 156); // hand
+    arm.cubicTo(462, 176, 430, 182, 400, 176);
+    arm.cubicTo(360, 182, 300, 188, 232, 190);
+    arm.cubicTo(190, 196, 120, 204, 20, 206);
+    arm.closeSubpath();
+    p.setPen(QPen(ink, 2));
+    p.setBrush(QColor("#f6e0cc"));
+    p.drawPath(arm);
+    p.setPen(QPen(ink, 1, Qt::DotLine));
+    p.drawLine(QPointF(232, 128), QPointF(232, 190)); // the elbow crease
+
+    // The wound on the forearm.
+    p.setPen(QPen(QColor("#8e1b10"), 1.5));
+    p.setBrush(QColor("#c0392b"));
+    p.drawEllipse(QPointF(330, 160), 16, 9);
+
+    // The tourniquet on the forearm, a hand's width above the wound and clear of the elbow.
+    p.setPen(QPen(ink, 1.6));
+    p.setBrush(QColor("#2d3436"));
+    p.drawRoundedRect(QRectF(262, 122, 18, 72), 4, 4);
+    p.setBrush(QColor("#d35400"));
+    p.drawRoundedRect(QRectF(254, 112, 34, 14), 5, 5); // windlass rod
+    p.setPen(QPen(labelInk, 1.2));
+    p.drawLine(QPointF(280, 214), QPointF(318, 214));
+    p.drawLine(QPointF(280, 208), QPointF(280, 220));
+    p.drawLine(QPointF(318, 208), QPointF(318, 220));
+    p.setFont(Fonts::sans(12));
+    p.drawText(QPointF(262, 238), QStringLiteral("2-3 inches"));
+
+    label(p, QStringLiteral("tourniquet with windlass"), QPointF(150, 70), QPointF(270, 114));
+    label(p, QStringLiteral("wound"), QPointF(380, 236), QPointF(338, 166));
+    label(p, QStringLiteral("elbow: not over the joint"), QPointF(30, 260), QPointF(232, 192));
+    caption(p, QStringLiteral("Tourniquet above a bleeding forearm wound"), QPointF(240, 26), 15);
+    return image;
+}
+
+QList<QImage> QuestionArt::compressionFrames(QSize size, int framesPerSecond, int seconds)
+{
+    QList<QImage> frames;
+    const qreal perMinute = 110;
+    const int count = framesPerSecond * seconds;
+    for (int i = 0; i < count; ++i) {
+        const qreal t = qreal(i) / framesPerSecond;
+        const qreal cycles = t * perMinute / 60;
+        // 0 at full recoil, 1 at full depth; down and up take the same time.
+        const qreal depth = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * cycles);
+        QImage image = sheet(size);
+        QPainter p(&image);
+        prepare(p);
+        p.scale(size.width() / 320.0, size.height() / 240.0);
+
+        // The floor, the chest from the side and the rescuer's straight arms above it.
+        p.setPen(QPen(ink, 2));
+        p.drawLine(QPointF(10, 200), QPointF(310, 200));
+        const qreal top = 120 + depth * 24;
+        p.setBrush(QColor("#f6e0cc"));
+        p.drawRoundedRect(QRectF(60, top, 170, 200 - top), 30, 20);
+        p.setBrush(QColor("#5b7fa6"));
+        p.drawRoundedRect(QRectF(132, top - 92, 26, 92), 8, 8);
+        p.setBrush(QColor(205, 150, 112));
+        p.drawRoundedRect(QRectF(126, top - 10, 38, 14), 6, 6);
+
+        // The depth gauge: the band between 2 and 2.4 inches.
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(QColor("#dfe6e9"));
+        p.drawRect(QRectF(260, 110, 18, 70));
+        p.setBrush(QColor("#55efc4"));
+        p.drawRect(QRectF(260, 134, 18, 10));
+        p.setBrush(QColor("#c0392b"));
+        p.drawRect(QRectF(256, 118 + depth * 24, 26, 4));
+        p.setFont(Fonts::sans(10));
+        p.drawText(QPointF(240, 104), QStringLiteral("depth"));
+
+        p.setFont(Fonts::sans(14, true));
+        p.setPen(ink);
+        p.drawText(QPointF(12, 24), QStringLiteral("Push hard, push fast"));
+        p.setFont(Fonts::sans(12));
+        p.drawText(QPointF(12, 44), QStringLiteral("100-120 a minute, at least 2 inches deep"));
+        p.drawText(QPointF(12, 226), QStringLiteral("Compressions: %1").arg(int(cycles + 0.5)));
+        frames.append(image);
+    }
+    return frames;
+}

@@ -1,8 +1,8 @@
-// Draws the program's own pictures and start-up sound into an application folder:
+// Draws the program's own pictures, movie and start-up sound into an application folder:
 // Resources/ (skins, question areas, buttons, lights, title art: the files named in
-// src/appearance/PictureList.h), Pictures/ (question drawings), splash1.aif and the
-// application icon tarnwick.png. Everything is painted by code, so the output is the same on
-// every run.
+// src/appearance/PictureList.h), Pictures/ (question drawings), Video/ (a question's movie),
+// splash1.aif and the application icon tarnwick.png. Everything is painted by code, so the output
+// is the same on every run.
 
 #include "Artwork.h"
 #include "Backdrops.h"
@@ -159,6 +159,16 @@ void writePictures(OutputFolder &out)
     out.picture(QStringLiteral("Pictures/airway-adjuncts.png"), QuestionArt::airwayAdjuncts(size));
     out.picture(QStringLiteral("Pictures/ecg-strip.png"), QuestionArt::ecgStrip(size));
     out.picture(QStringLiteral("Pictures/traction-splint.png"), QuestionArt::tractionSplint(size));
+    out.picture(QStringLiteral("Pictures/rule-of-nines.png"), QuestionArt::ruleOfNines(size));
+    out.picture(QStringLiteral("Pictures/hand-position.png"), QuestionArt::handPosition(size));
+    out.picture(QStringLiteral("Pictures/tourniquet.png"), QuestionArt::tourniquet(size));
+}
+
+void writeVideo(OutputFolder &out)
+{
+    const int framesPerSecond = 10;
+    out.movie(QStringLiteral("Video/compressions.avi"),
+              QuestionArt::compressionFrames(QSize(320, 240), framesPerSecond, 4), framesPerSecond);
 }
 
 } // namespace
@@ -179,7 +189,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString folder = args.first();
-    for (const char *sub : {"Resources", "Pictures"}) {
+    for (const char *sub : {"Resources", "Pictures", "Video"}) {
         if (!QDir().mkpath(folder + u'/' + QLatin1String(sub))) {
             QTextStream(stderr) << "makeresources: cannot create folders in " << folder << Qt::endl;
             return 1;
@@ -189,6 +199,7 @@ int main(int argc, char **argv)
     OutputFolder out(folder);
     const bool complete = writeResources(out);
     writePictures(out);
+    writeVideo(out);
     out.sound(QStringLiteral("splash1.aif"), Chime::samples(), Chime::sampleRate);
     out.picture(QStringLiteral("tarnwick.png"), Artwork::icon(256));
     return complete && out.ok() ? 0 : 1;

@@ -1,0 +1,223 @@
+#include "frmMain.h"
+
+#include "ChapterTable.h"
+#include "ListBox.h"
+#include "MessageService.h"
+#include "QuestionTable.h"
+
+#include <QRegularExpression>
+
+#include <climits>
+
+// The random test over several chapters: the panel canChapters, where the user moves
+// chapters from the available list (List11) to the chosen one (List12), types a count and
+// creates the test, which then becomes the window's question set.
+
+namespace {
+
+const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
+
+// A count is a whole number from 1 up; 0 when the text is anything else. Counts beyond
+// what an int holds are as good as "all of them".
+int questionCount(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return 0;
+    bool ok = false;
+    const qlonglong n = trimmed.toLongLong(&ok);
+    if (!ok || n > INT_MAX)
+        return INT_MAX;
+    return int(n);
+}
+
+QStringList rowTexts(const ListBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+bool frmMain::RandomMultiple_Action()
+{
+    // The chooser and the saved sessions take the same place: never both at once.
+    push(QStringLiteral("cmdCancel2"));
+    // Every opening starts from nothing chosen, so that the two lists and the count agree.
+    if (auto *chosen = control<ListBox>(QStringLiteral("List12")))
+        chosen->clear();
+    setFieldText(QStringLiteral("txtList"), QString());
+    setShown(QStringLiteral("canChapters"), true);
+    setShown(QStringLiteral("Canvas1"), false);
+    push(QStringLiteral("cmdLoadList"));
+    return false;
+}
+
+void frmMain::cmdLoadList_Action()
+{
+    auto *list = control<ListBox>(QStringLiteral("List11"));
+    if (!list)
+        return;
+    list->clear();
+    RecordSet chapters = ChapterTable::list(MOX5D);
+    for (chapters.MoveFirst(); chapters.hasRow(); chapters.MoveNext())
+        list->addItem(chapters.Field(QStringLiteral("Chapter")));
+    NZ = 0;
+    setFieldNumber(QStringLiteral("txtCount2"), NZ);
+}
+
+void frmMain::cmdClear_Action()
+{
+    if (auto *chosen = control<ListBox>(QStringLiteral("List12")))
+        chosen->clear();
+    setFieldText(QStringLiteral("txtList"), QString());
+    setFieldNumber(QStringLiteral("txtCount"), 0);
+    push(QStringLiteral("cmdLoadList"));
+}
+
+void frmMain::cmdCancel1_Action()
+{
+    setShown(QStringLiteral("canChapters"), false);
+    setShown(QStringLiteral("Canvas1"), true);
+    for (const char *area : {"txtA", "txtB", "txtC", "txtD"})
+        setShown(QString::fromLatin1(area), true);
+}
+
+void frmMain::cmdCreate_Action()
+{
+    const int count = questionCount(fieldText(QStringLiteral("txtNum")));
+    if (count < 1) {
+        MsgBox(kNotANumber);
+        setFieldText(QStringLiteral("txtNum"), QString());
+        if (auto *num = control<QWidget>(QStringLiteral("txtNum")))
+            num->setFocus();
+        return;
+    }
+    QStringList chapters;
+    if (auto *chosen = control<ListBox>(QStringLiteral("List12"))) {
+        for (const QString &row : rowTexts(chosen)) {
+            const QString chapter = row.trimmed();
+            if (!chapter.isEmpty() && !chapters.contains(chapter, Qt::CaseInsensitive))
+                chapters << chapter;
+        }
+    }
+    if (chapters.isEmpty()) {
+        MsgBox(QStringLiteral("Choose at least one chapter to include in the test."));
+        return;
+    }
+
+    // The current set stays until the new one is known to be good: the window is never
+    // left without questions.
+    RecordSet test = QuestionTable::randomFromChapters(MOX5D, chapters, count);
+    if (test.failed()) {
+        MsgBox(QStringLiteral("Error: Record Set returns NIL"));
+        return;
+    }
+    if (test.RecordCount() == 0) {
+        MsgBox(QStringLiteral("There are no questions in the chosen chapters."));
+        return;
+    }
+    rs = test;
+    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
+    startAtFirst();
+    Show();
+    setShown(QStringLiteral("Canvas1"), true);
+    setShown(QStringLiteral("canChapters"), false);
+}
+
+bool frmMain::txtNum_KeyDown(const QString &key)
+{
+    if (key != QStringLiteral("\r"))
+        return false;
+    push(QStringLiteral("cmdCreate"));
+    // Taken here: passed on, the Return would reach the window and push the default
+    // button, cmdCreate, a second time.
+    return true;
+}
+
+void frmMain::cmdHelp_Action()
+{
+    auto *help = control<PushButton>(QStringLiteral("cmdHelp"));
+    if (!help)
+        return;
+    help->setText(help->text() == QStringLiteral("Help") ? QStringLiteral("Stop")
+                                                         : QStringLiteral("Help"));
+}
+
+void frmMain::List11_Change()
+{
+    auto *list = control<ListBox>(QStringLiteral("List11"));
+    QListWidgetItem *row = list ? list->currentItem() : nullptr;
+    setFieldText(QStringLiteral("txtList"), row && row->isSelected() ? row->text() : QString());
+}
+
+void frmMain::List12_Change()
+{
+    auto *list = control<ListBox>(QStringLiteral("List12"));
+    QListWidgetItem *row = list ? list->currentItem() : nullptr;
+    setFieldText(QStringLiteral("txtList"), row && row->isSelected() ? row->text() : QString());
+}
+
+void frmMain::List11_DoubleClick()
+{
+    auto *from = control<ListBox>(QStringLiteral("List11"));
+    auto *to = control<ListBox>(QStringLiteral("List12"));
+    if (!from || !to)
+        return;
+    // The row under the double-click moves, whichever list was chosen from last.
+    QListWidgetItem *row = from->currentItem();
+    if (!row || !row->isSelected() || row->text().isEmpty())
+        return;
+    const QString chapter = row->text();
+    delete from->takeItem(from->row(row));
+    // Nothing stays selected where the row was, so a stray double-click moves nothing.
+    from->setCurrentItem(nullptr);
+    from->clearSelection();
+    setFieldText(QStringLiteral("txtList"), chapter);
+    to->addItem(chapter);
+    ++NZ;
+    setFieldNumber(QStringLiteral("txtCount2"), NZ);
+}
+
+void frmMain::List12_DoubleClick()
+{
+    auto *from = control<ListBox>(QStringLiteral("List12"));
+    auto *to = control<ListBox>(QStringLiteral("List11"));
+    if (!from || !to)
+        return;
+    QListWidgetItem *row = from->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    const QString chapter = row->text();
+    delete from->takeItem(from->row(row));
+    // Nothing stays selected where the row was, so a stray double-click moves nothing.
+    from->setCurrentItem(nullptr);
+    from->clearSelection();
+    setFieldText(QStringLiteral("txtList"), chapter);
+    to->addItem(chapter);
+    --NZ;
+    setFieldNumber(QStringLiteral("txtCount2"), NZ);
+}
+
+void frmMain::List11_MouseEnter()
+{
+    if (auto *list = control<ListBox>(QStringLiteral("List11")))
+        list->viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void frmMain::List12_MouseEnter()
+{
+    if (auto *list = control<ListBox>(QStringLiteral("List12")))
+        list->viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void frmMain::List12_Open()
+{
+    control<ListBox>(QStringLiteral("List12"))->AcceptTextDrop();
+}
+
+// A row dragged from the available list is not taken: chapters move by double-click only.
+void frmMain::List12_DropObject(const QString &, int) {}

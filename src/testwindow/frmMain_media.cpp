@@ -1,0 +1,142 @@
+// The shown question's picture, video and teaching text, and the side windows that the
+// test window opens.
+
+#include "frmMain.h"
+
+#include "Canvas.h"
+#include "Folders.h"
+#include "MessageService.h"
+#include "MoviePlayer.h"
+#include "frmImage.h"
+#include "frmTeach.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+
+namespace {
+
+// Our player has no controller of its own and cannot learn a movie's size before playing
+// it, so a movie gets an area of this size and starts at once.
+const QSize kMovieArea(320, 240);
+
+// A media file of the application folder, or empty when none can be read.
+QString readableMedia(const QString &subfolder, const QString &name)
+{
+    const QString path = Folders::findAppFile(subfolder, name);
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.isReadable() ? path : QString();
+}
+
+QPixmap questionPicture(const QString &name)
+{
+    const QString path = readableMedia(QStringLiteral("Pictures"), name);
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+void frmMain::cmdPicture_Action()
+{
+    auto *area = control<Canvas>(QStringLiteral("Canvas4"));
+    if (!area)
+        return;
+    if (isShown(QStringLiteral("Canvas4"))) {
+        area->hide();
+        return;
+    }
+    const QPixmap picture = questionPicture(txtImage()->text());
+    // A missing or unreadable picture leaves the area hidden rather than an empty frame.
+    if (picture.isNull())
+        return;
+    area->setGeometry(QRect(QPoint(0, 0), picture.size()));
+    area->setBackdrop(std::make_shared<const QPixmap>(picture));
+    area->show();
+}
+
+bool frmMain::Canvas4_MouseDown(int, int)
+{
+    setShown(QStringLiteral("Canvas4"), false);
+    return true;
+}
+
+void frmMain::cmdVideo_Action()
+{
+    auto *player = control<MoviePlayer>(QStringLiteral("mov1"));
+    if (!player)
+        return;
+    if (isShown(QStringLiteral("mov1"))) {
+        player->Stop();
+        player->resize(1, 1);
+        player->hide();
+        content()->repaint();
+        if (auto *chapters = control<QWidget>(QStringLiteral("cmb1")))
+            chapters->setFocus();
+        UpdateDisplay();
+        cmdVideo()->setFocus();
+        return;
+    }
+    const QString movie = readableMedia(QStringLiteral("Video"), txtVideo()->text());
+    if (movie.isEmpty())
+        return;
+    player->resize(kMovieArea);
+    player->show();
+    player->setMovie(movie);
+    player->Play();
+}
+
+void frmMain::cmdTeach2_Action()
+{
+    push(QStringLiteral("cmdStop"));
+    // Speaking the teaching text waits for the program's speech service.
+}
+
+void frmMain::cmdTeach_Action()
+{
+    frmTeach *editor = frmTeach::instance();
+    editor->Show();
+    editor->txtTeach()->setPlainText(txtTeach()->text());
+}
+
+void frmMain::cmdImage_Action()
+{
+    frmImage::instance()->Show();
+}
+
+void frmMain::cmdCopy_Action()
+{
+    // The selection itself, never the clipboard: the clipboard may hold anything, and
+    // an empty selection would paste whatever was copied last.
+    QString selection = txtNotes()->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, u'\n');
+    selection.replace(QChar::LineSeparator, u'\n');
+    if (selection.isEmpty())
+        return;
+    // The user still expects to paste what Copy copied.
+    QGuiApplication::clipboard()->setText(selection);
+    txtTeach()->setText(selection);
+    setShown(QStringLiteral("cmdSave2"), true);
+    setEnabledControl(QStringLiteral("cmdSave2"), true);
+    push(QStringLiteral("cmdSave2"));
+    setShown(QStringLiteral("cmdTeach2"), true);
+}
+
+void frmMain::cmdReview1_Action()
+{
+    if (txtK()->text() == QStringLiteral("All")) {
+        MsgBox(QStringLiteral("Cannot Use Review Mode When Selecting All Chapters. Select a "
+                              "single chapter to use this feature"));
+        return;
+    }
+    // The chapter review window comes with the review windows.
+}
+
+void frmMain::cmdReview_Action()
+{
+    cmdReview1_Action();
+}

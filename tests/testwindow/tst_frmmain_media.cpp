@@ -1,0 +1,298 @@
+#include "Canvas.h"
+#include "Database.h"
+#include "Fixture.h"
+#include "Folders.h"
+#include "MoviePlayer.h"
+#include "PushButton.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+#include "TextArea.h"
+#include "TextField.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+#include "frmImage.h"
+#include "frmMain.h"
+#include "frmTeach.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QTextCursor>
+
+namespace {
+
+// One chapter of two questions; the first has notes to copy from and a teaching text.
+const char kBank[] = R"(
+INSERT INTO Settings1 (fontmain, fontbold, backcolor, state, Correct, Incorrect, Score, Count,
+  Total, Chapter)
+VALUES ('System', '0', '#000000', 'Bypass Answer Button', '0', '0', '0', '0', '0', 'Burns');
+INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES ('Burns', '', '0', '0');
+INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, Memo, Teach,
+  Picture, Video)
+VALUES
+  ('Cool a burn with?', 'Ice', 'Running water', 'Butter', 'Oil', 'B', 'Burns', '1', '1', '1',
+   'Cool the burn for twenty minutes. Remove rings before the swelling starts.', 'Old text',
+   'present.png', 'clip.avi'),
+  ('A blister should be?', 'Left intact', 'Popped', 'Cut', 'Scraped', 'A', 'Burns', '2', '2',
+   '1', '', '', '', '');
+)";
+
+const QSize kPictureSize(1300, 90); // wider than the test window
+
+// Media in the user's copy of the application folder, which is searched first.
+void writeMedia()
+{
+    const QString user = Folders::userAppFolder();
+    QVERIFY(QDir().mkpath(user + QStringLiteral("/Pictures")));
+    QVERIFY(QDir().mkpath(user + QStringLiteral("/Video")));
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(user + QStringLiteral("/Pictures/present.png")));
+    QFile junk(user + QStringLiteral("/Pictures/junk.png"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    QFile movie(user + QStringLiteral("/Video/clip.avi"));
+    QVERIFY(movie.open(QIODevice::WriteOnly));
+    movie.write("RIFF");
+}
+
+QString teachInDatabase(Database &db)
+{
+    RecordSet row = db.query(QStringLiteral("SELECT Teach FROM Questions WHERE Call = ?"),
+                             {QStringLiteral("1")});
+    return row.Field(QStringLiteral("Teach"));
+}
+
+} // namespace
+
+// The shown question's picture and video, the teaching text and the side windows.
+class TestWindowMediaTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { writeMedia(); }
+    void init()
+    {
+        Fixture::installFromSql(QString::fromLatin1(kBank));
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        m_window = frmMain::instance();
+        QCOMPARE(m_window->txtImage()->text(), QStringLiteral("present.png"));
+        m_canvas = m_window->control<Canvas>(QStringLiteral("Canvas4"));
+        m_player = m_window->control<MoviePlayer>(QStringLiteral("mov1"));
+        QVERIFY(m_canvas && m_player);
+    }
+    void cleanup()
+    {
+        WindowRegistry::closeAll();
+        m_messages.shown.clear();
+        m_media.opened.clear();
+        m_media.plays = m_media.stops = 0;
+    }
+
+    void pictureShowsAtItsOwnSizeOrStaysHidden_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("present") << "present.png" << true;
+        QTest::newRow("folder in the name") << "art/old/present.png" << true;
+        QTest::newRow("climbing out of the folder") << "../../present.png" << true;
+        QTest::newRow("other separators") << "C:\\art\\present.png" << true;
+        QTest::newRow("missing") << "absent.png" << false;
+        QTest::newRow("not a picture") << "junk.png" << false;
+        QTest::newRow("nothing after the folder") << "art/" << false;
+    }
+    void pictureShowsAtItsOwnSizeOrStaysHidden()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        m_window->txtImage()->setText(name);
+        m_window->cmdPicture()->Push();
+        QCOMPARE(!m_canvas->isHidden(), shown);
+        if (shown) {
+            QCOMPARE(m_canvas->geometry(), QRect(QPoint(0, 0), kPictureSize));
+            QVERIFY(m_canvas->Backdrop());
+            QCOMPARE(m_canvas->Backdrop()->size(), kPictureSize);
+        }
+        // A second press hides a shown picture; a failed one tries again.
+        m_window->cmdPicture()->Push();
+        QCOMPARE(!m_canvas->isHidden(), false);
+    }
+
+    void clickOnThePictureHidesIt()
+    {
+        m_window->cmdPicture()->Push();
+        QVERIFY(!m_canvas->isHidden());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                          m_canvas->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(m_canvas, &press);
+        QVERIFY(!!m_canvas->isHidden());
+    }
+
+    void videoLoadsPlaysAndHides_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("present") << "clip.avi" << true;
+        QTest::newRow("folder in the name") << "../movies/clip.avi" << true;
+        QTest::newRow("missing") << "absent.avi" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void videoLoadsPlaysAndHides()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        m_window->txtVideo()->setText(name);
+        m_window->cmdVideo()->Push();
+        QCOMPARE(!m_player->isHidden(), shown);
+        if (!shown) {
+            QVERIFY(m_media.opened.isEmpty());
+            return;
+        }
+        QCOMPARE(m_media.opened,
+                 QStringList{Folders::userAppFolder() + QStringLiteral("/Video/clip.avi")});
+        QCOMPARE(m_media.plays, 1);
+        // The second press stops it, shrinks the player and shows the question again.
+        m_window->cmdVideo()->Push();
+        QCOMPARE(m_media.stops, 1);
+        QVERIFY(!!m_player->isHidden());
+        QCOMPARE(m_player->size(), QSize(1, 1));
+        QCOMPARE(m_window->txtVideo()->text(), QStringLiteral("clip.avi"));
+    }
+
+    void movingOnHidesThePictureAndThePlayer()
+    {
+        m_window->cmdPicture()->Push();
+        m_window->cmdVideo()->Push();
+        QVERIFY(!m_canvas->isHidden() && !m_player->isHidden());
+        m_window->control<PushButton>(QStringLiteral("cmdNext"))->Push();
+        QVERIFY(!!m_canvas->isHidden());
+        QVERIFY(!!m_player->isHidden());
+    }
+
+    void copyPutsTheNotesSelectionIntoTheTeachingText()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+        const QString selection = QStringLiteral("Remove rings before the swelling starts.");
+        QTextCursor cursor = m_window->txtNotes()->textCursor();
+        cursor.setPosition(int(m_window->txtNotes()->toPlainText().indexOf(selection)));
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor,
+                            int(selection.size()));
+        m_window->txtNotes()->setTextCursor(cursor);
+        m_window->cmdTeach2()->hide();
+
+        m_window->control<PushButton>(QStringLiteral("cmdCopy"))->Push();
+        QCOMPARE(m_window->txtTeach()->text(), selection);
+        QCOMPARE(QGuiApplication::clipboard()->text(), selection);
+        QVERIFY(!m_window->cmdTeach2()->isHidden());
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(teachInDatabase(db), selection);
+    }
+
+    void copyWithoutASelectionChangesNothing()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+        QTextCursor cursor = m_window->txtNotes()->textCursor();
+        cursor.clearSelection();
+        m_window->txtNotes()->setTextCursor(cursor);
+
+        m_window->control<PushButton>(QStringLiteral("cmdCopy"))->Push();
+        QCOMPARE(m_window->txtTeach()->text(), QStringLiteral("Old text"));
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(teachInDatabase(db), QStringLiteral("Old text"));
+    }
+
+    void teachingTextEditorSavesIntoTheQuestion()
+    {
+        m_window->control<PushButton>(QStringLiteral("cmdTeach"))->Push();
+        QVERIFY(WindowRegistry::isOpen<frmTeach>());
+        frmTeach *editor = frmTeach::instance();
+        QCOMPARE(editor->txtTeach()->toPlainText(), QStringLiteral("Old text"));
+        editor->txtTeach()->setPlainText(QStringLiteral("Twenty minutes of cool water."));
+        editor->control<PushButton>(QStringLiteral("cmdSave"))->Push();
+        QVERIFY(!WindowRegistry::isOpen<frmTeach>());
+        QCOMPARE(m_window->txtTeach()->text(), QStringLiteral("Twenty minutes of cool water."));
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(teachInDatabase(db), QStringLiteral("Twenty minutes of cool water."));
+    }
+
+    void imageWindowShowsAndAttachesByFileName()
+    {
+        m_window->control<PushButton>(QStringLiteral("cmdImage"))->Push();
+        frmImage *images = frmImage::instance();
+        QCOMPARE(images->txtImage()->text(), QStringLiteral("present.png"));
+        QCOMPARE(images->txtVideo()->text(), QStringLiteral("clip.avi"));
+        QVERIFY(images->control<Canvas>(QStringLiteral("picImage"))->Backdrop());
+
+        // Attaching shows the new picture in the test window at once.
+        m_window->control<PushButton>(QStringLiteral("cmdNext"))->Push();
+        images->txtImage()->setText(QStringLiteral("some/where/present.png"));
+        images->control<PushButton>(QStringLiteral("cmdAttachPicture"))->Push();
+        QCOMPARE(m_window->txtImage()->text(), QStringLiteral("present.png"));
+        QVERIFY(!m_canvas->isHidden());
+        Database db;
+        Fixture::connect(db);
+        RecordSet row = db.query(QStringLiteral("SELECT Picture FROM Questions WHERE Call = ?"),
+                                 {QStringLiteral("2")});
+        QCOMPARE(row.Field(QStringLiteral("Picture")), QStringLiteral("present.png"));
+    }
+
+    void reviewIsRefusedForTheWholeBank()
+    {
+        m_window->txtK()->setText(QStringLiteral("All"));
+        m_window->control<PushButton>(QStringLiteral("cmdReview1"))->Push();
+        m_window->control<PushButton>(QStringLiteral("cmdReview"))->Push();
+        const QString refusal = QStringLiteral("Cannot Use Review Mode When Selecting All "
+                                               "Chapters. Select a single chapter to use this "
+                                               "feature");
+        QCOMPARE(m_messages.shown, (QStringList{refusal, refusal}));
+    }
+
+    // Every picture and video that the shipped bank names is shipped and can be read.
+    void shippedMediaIsThere()
+    {
+        Fixture::installShipped();
+        Database db;
+        Fixture::connect(db);
+        RecordSet rows = db.query(QStringLiteral(
+            "SELECT Picture, Video FROM Questions WHERE Picture <> '' OR Video <> ''"));
+        int pictures = 0;
+        int videos = 0;
+        for (rows.MoveFirst(); rows.hasRow(); rows.MoveNext()) {
+            const QString picture = rows.Field(QStringLiteral("Picture"));
+            if (!picture.isEmpty()) {
+                ++pictures;
+                const QString path
+                    = Folders::child(Folders::appFolder() + QStringLiteral("/Pictures"), picture);
+                QVERIFY2(!QImageReader(path).read().isNull(), qPrintable(path));
+            }
+            const QString video = rows.Field(QStringLiteral("Video"));
+            if (!video.isEmpty()) {
+                ++videos;
+                QFile file(Folders::child(Folders::appFolder() + QStringLiteral("/Video"), video));
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                const QByteArray head = file.read(12);
+                QVERIFY(head.startsWith("RIFF") && head.endsWith("AVI "));
+            }
+        }
+        QVERIFY(pictures >= 6);
+        QCOMPARE(videos, 1);
+    }
+
+private:
+    ScriptedMessages m_messages;
+    RecordingMedia m_media;
+    frmMain *m_window = nullptr;
+    Canvas *m_canvas = nullptr;
+    MoviePlayer *m_player = nullptr;
+};
+
+TARNWICK_WINDOW_TEST_MAIN(TestWindowMediaTest)
+#include "tst_frmmain_media.moc"

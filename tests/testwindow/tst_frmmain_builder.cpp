@@ -5,6 +5,7 @@
 #include "PushButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
+#include "TestWindowFixture.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -58,17 +59,14 @@ class TestWindowBuilderTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        Fixture::installFromSql(QString::fromLatin1(kBank));
-        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
-        m_window = frmMain::instance();
+        m_window = openTestWindow(kBank, QStringLiteral("Burns"));
         QCOMPARE(m_window->rs.RecordCount(), 3);
         Fixture::connect(m_db);
     }
     void cleanup()
     {
-        WindowRegistry::closeAll();
+        closeTestWindow(m_messages);
         m_db.Disconnect();
-        m_messages.shown.clear();
     }
 
     void chaptersMoveBetweenTheListsByDoubleClick()

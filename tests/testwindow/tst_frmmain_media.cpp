@@ -7,6 +7,7 @@
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
+#include "TestWindowFixture.h"
 #include "TextArea.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
@@ -77,9 +78,7 @@ private Q_SLOTS:
     void initTestCase() { writeMedia(); }
     void init()
     {
-        Fixture::installFromSql(QString::fromLatin1(kBank));
-        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
-        m_window = frmMain::instance();
+        m_window = openTestWindow(kBank, QStringLiteral("Burns"));
         QCOMPARE(m_window->txtImage()->text(), QStringLiteral("present.png"));
         m_canvas = m_window->control<Canvas>(QStringLiteral("Canvas4"));
         m_player = m_window->control<MoviePlayer>(QStringLiteral("mov1"));
@@ -87,8 +86,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        WindowRegistry::closeAll();
-        m_messages.shown.clear();
+        closeTestWindow(m_messages);
         m_media.opened.clear();
         m_media.plays = m_media.stops = 0;
     }

@@ -8,6 +8,7 @@
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
+#include "TestWindowFixture.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -51,19 +52,14 @@ class TestWindowPanelsTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        Fixture::installFromSql(QString::fromLatin1(kBank));
-        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
-        m_window = frmMain::instance();
+        m_window = openTestWindow(kBank, QStringLiteral("Burns"));
         QCOMPARE(m_window->txtQNUM()->text(), QStringLiteral("1"));
         Fixture::connect(m_db);
     }
     void cleanup()
     {
-        WindowRegistry::closeAll();
+        closeTestWindow(m_messages);
         m_db.Disconnect();
-        m_messages.shown.clear();
-        m_messages.asked.clear();
-        m_messages.answers.clear();
     }
 
     void positionAndMarkRowFollowTheMoves_data()

@@ -4,6 +4,7 @@
 #include "ProgressBar.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
+#include "TestWindowFixture.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -49,16 +50,10 @@ class TestWindowSetsTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        Fixture::installFromSql(QString::fromLatin1(kBank));
-        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
-        m_window = frmMain::instance();
+        m_window = openTestWindow(kBank, QStringLiteral("Burns"));
         QCOMPARE(m_window->txtQNUM()->text(), QStringLiteral("1"));
     }
-    void cleanup()
-    {
-        WindowRegistry::closeAll();
-        m_messages.shown.clear();
-    }
+    void cleanup() { closeTestWindow(m_messages); }
 
     void eachLoaderStartsItsSetOnTheFirstPosition_data()
     {

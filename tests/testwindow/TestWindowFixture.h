@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Fixture.h"
+#include "ScriptedMessages.h"
+#include "TextField.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+#include "frmMain.h"
+
+// Opens the test window, as the table of contents does, on `chapter` of a fresh database
+// built from the schema and `bank` (SQL statements).
+inline frmMain *openTestWindow(const char *bank, const QString &chapter)
+{
+    Fixture::installFromSql(QString::fromUtf8(bank));
+    frmContents::instance()->txtK()->setText(chapter);
+    return frmMain::instance();
+}
+
+// Ends a test: every window closed and the scripted messages forgotten.
+inline void closeTestWindow(ScriptedMessages &messages)
+{
+    WindowRegistry::closeAll();
+    messages.shown.clear();
+    messages.asked.clear();
+    messages.answers.clear();
+}

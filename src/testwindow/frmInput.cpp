@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kNotNumeric = QStringLiteral("You must enter a numeric value.");
-
 bool isPlainNumber(const QString &text)
 {
     static const QRegularExpression number(

@@ -22,6 +22,8 @@ public:
     // around allowed; 0 for anything else. Too large a number reads as the largest int,
     // which the set's size then cuts down.
     static int questionCount(const QString &text);
+    // What a count that is not one gets.
+    inline static const QString kNotNumeric = QStringLiteral("You must enter a numeric value.");
 
     TextField *txtInput() const;
     TextField *txtTrace() const;

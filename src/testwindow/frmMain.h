@@ -428,6 +428,8 @@ private:
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
+    // Shows Renumber Database while the whole bank is loaded, Renumber Questions otherwise.
+    void showRenumberItems(bool wholeBank);
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();

@@ -4,10 +4,9 @@
 #include "ListBox.h"
 #include "MessageService.h"
 #include "QuestionTable.h"
+#include "frmInput.h"
 
-#include <QRegularExpression>
-
-#include <climits>
+#include <optional>
 
 // The random test over several chapters: the panel canChapters, where the user moves
 // chapters from the available list (List11) to the chosen one (List12), types a count and
@@ -15,21 +14,29 @@
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
-
-// A count is a whole number from 1 up; 0 when the text is anything else. Counts beyond
-// what an int holds are as good as "all of them".
-int questionCount(const QString &text)
+// The text of the list's selected row; empty when no row is selected.
+QString selectedRowText(const ListBox *list)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    const QString trimmed = text.trimmed();
-    if (!digits.match(trimmed).hasMatch())
-        return 0;
-    bool ok = false;
-    const qlonglong n = trimmed.toLongLong(&ok);
-    if (!ok || n > INT_MAX)
-        return INT_MAX;
-    return int(n);
+    QListWidgetItem *row = list ? list->currentItem() : nullptr;
+    return row && row->isSelected() ? row->text() : QString();
+}
+
+// Moves the selected row of `from` to the end of `to` and gives its text; nothing when no row
+// is selected, or when the row is blank and `refuseBlank` is set.
+std::optional<QString> moveSelectedRow(ListBox *from, ListBox *to, bool refuseBlank)
+{
+    if (!from || !to)
+        return std::nullopt;
+    QListWidgetItem *row = from->currentItem();
+    if (!row || !row->isSelected() || (refuseBlank && row->text().isEmpty()))
+        return std::nullopt;
+    const QString chapter = row->text();
+    delete from->takeItem(from->row(row));
+    // Nothing stays selected where the row was, so a stray double-click moves nothing.
+    from->setCurrentItem(nullptr);
+    from->clearSelection();
+    to->addItem(chapter);
+    return chapter;
 }
 
 QStringList rowTexts(const ListBox *list)
@@ -88,9 +95,9 @@ void frmMain::cmdCancel1_Action()
 
 void frmMain::cmdCreate_Action()
 {
-    const int count = questionCount(fieldText(QStringLiteral("txtNum")));
+    const int count = frmInput::questionCount(fieldText(QStringLiteral("txtNum")));
     if (count < 1) {
-        MsgBox(kNotANumber);
+        MsgBox(frmInput::kNotNumeric);
         setFieldText(QStringLiteral("txtNum"), QString());
         if (auto *num = control<QWidget>(QStringLiteral("txtNum")))
             num->setFocus();
@@ -149,55 +156,37 @@ void frmMain::cmdHelp_Action()
 
 void frmMain::List11_Change()
 {
-    auto *list = control<ListBox>(QStringLiteral("List11"));
-    QListWidgetItem *row = list ? list->currentItem() : nullptr;
-    setFieldText(QStringLiteral("txtList"), row && row->isSelected() ? row->text() : QString());
+    setFieldText(QStringLiteral("txtList"),
+                 selectedRowText(control<ListBox>(QStringLiteral("List11"))));
 }
 
 void frmMain::List12_Change()
 {
-    auto *list = control<ListBox>(QStringLiteral("List12"));
-    QListWidgetItem *row = list ? list->currentItem() : nullptr;
-    setFieldText(QStringLiteral("txtList"), row && row->isSelected() ? row->text() : QString());
+    setFieldText(QStringLiteral("txtList"),
+                 selectedRowText(control<ListBox>(QStringLiteral("List12"))));
 }
 
 void frmMain::List11_DoubleClick()
 {
-    auto *from = control<ListBox>(QStringLiteral("List11"));
-    auto *to = control<ListBox>(QStringLiteral("List12"));
-    if (!from || !to)
-        return;
     // The row under the double-click moves, whichever list was chosen from last.
-    QListWidgetItem *row = from->currentItem();
-    if (!row || !row->isSelected() || row->text().isEmpty())
+    const std::optional<QString> chapter
+        = moveSelectedRow(control<ListBox>(QStringLiteral("List11")),
+                          control<ListBox>(QStringLiteral("List12")), true);
+    if (!chapter)
         return;
-    const QString chapter = row->text();
-    delete from->takeItem(from->row(row));
-    // Nothing stays selected where the row was, so a stray double-click moves nothing.
-    from->setCurrentItem(nullptr);
-    from->clearSelection();
-    setFieldText(QStringLiteral("txtList"), chapter);
-    to->addItem(chapter);
+    setFieldText(QStringLiteral("txtList"), *chapter);
     ++NZ;
     setFieldNumber(QStringLiteral("txtCount2"), NZ);
 }
 
 void frmMain::List12_DoubleClick()
 {
-    auto *from = control<ListBox>(QStringLiteral("List12"));
-    auto *to = control<ListBox>(QStringLiteral("List11"));
-    if (!from || !to)
+    const std::optional<QString> chapter
+        = moveSelectedRow(control<ListBox>(QStringLiteral("List12")),
+                          control<ListBox>(QStringLiteral("List11")), false);
+    if (!chapter)
         return;
-    QListWidgetItem *row = from->currentItem();
-    if (!row || !row->isSelected())
-        return;
-    const QString chapter = row->text();
-    delete from->takeItem(from->row(row));
-    // Nothing stays selected where the row was, so a stray double-click moves nothing.
-    from->setCurrentItem(nullptr);
-    from->clearSelection();
-    setFieldText(QStringLiteral("txtList"), chapter);
-    to->addItem(chapter);
+    setFieldText(QStringLiteral("txtList"), *chapter);
     --NZ;
     setFieldNumber(QStringLiteral("txtCount2"), NZ);
 }

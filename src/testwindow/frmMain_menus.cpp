@@ -113,3 +113,16 @@ bool frmMain::EditSelectAll_Action()
         rich->selectAll();
     return true;
 }
+
+void frmMain::showRenumberItems(bool wholeBank)
+{
+    // The bank is renumbered only while it is loaded whole, a chapter only on its own.
+    if (QAction *item = RenumberDatabase()) {
+        item->setVisible(wholeBank);
+        item->setEnabled(wholeBank);
+    }
+    if (QAction *item = RenumberQuestions()) {
+        item->setVisible(!wholeBank);
+        item->setEnabled(!wholeBank);
+    }
+}

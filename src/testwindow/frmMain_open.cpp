@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AnswerModes.h"
 #include "ChapterTable.h"
 #include "Clock.h"
 #include "MarkTable.h"
@@ -93,46 +94,18 @@ void frmMain::Open()
     label("lblDate")->setText(longDate(Clock::current().now().date()));
     label("lblTime")->setText(longTime(Clock::current().now().time()));
 
-    const bool all = txtK()->text() == kAll;
-    if (QAction *item = RenumberDatabase()) {
-        item->setVisible(all);
-        item->setEnabled(all);
-    }
-    if (QAction *item = RenumberQuestions()) {
-        item->setVisible(!all);
-        item->setEnabled(!all);
-    }
+    showRenumberItems(txtK()->text() == kAll);
 
     cs = QuestionTable::chapter(MOX5D, kAll);
     field("txtSqlCall")->setText(fmt0(cs.RecordCount()));
     // The chapter goes in as a bound value, matched without regard to case.
     rs = QuestionTable::chapter(MOX5D, txtK()->text());
 
-    txtQuestion()->setPlainText(rs.Field(QStringLiteral("Question")));
-    txtA()->setPlainText(rs.Field(QStringLiteral("A")));
-    txtB()->setPlainText(rs.Field(QStringLiteral("B")));
-    txtC()->setPlainText(rs.Field(QStringLiteral("C")));
-    txtD()->setPlainText(rs.Field(QStringLiteral("D")));
-    txtAnswer()->setText(rs.Field(QStringLiteral("Answer")));
-    txtChapter()->setText(rs.Field(QStringLiteral("Chapter")));
-    txtQNUM()->setText(rs.Field(QStringLiteral("QNUM")));
-    field("txtCall")->setText(rs.Field(QStringLiteral("Call")));
-    txtNotes()->setPlainText(rs.Field(QStringLiteral("Memo")));
-    txtX()->setText(rs.Field(QStringLiteral("X")));
-    field("txtElephant")->setText(rs.Field(QStringLiteral("Elephant")));
-    field("txtSnoop")->setText(rs.Field(QStringLiteral("Snoop")));
-    field("txtE")->setText(rs.Field(QStringLiteral("E")));
-    txtTeach()->setText(rs.Field(QStringLiteral("Teach")));
-    txtImage()->setText(rs.Field(QStringLiteral("Picture")));
-    txtVideo()->setText(rs.Field(QStringLiteral("Video")));
-    field("txtKey")->setText(wq.Field(QStringLiteral("ID")));
+    UpdateDisplay();
 
     cmdPicture()->setVisible(!txtImage()->text().isEmpty());
     control<MoviePlayer>(QStringLiteral("mov1"))->hide();
     cmdVideo()->setVisible(!txtVideo()->text().isEmpty());
-
-    UpdateDisplay();
-    field("txtCount")->setText(fmt0(rs.RecordCount()));
 
     // Unlock, too, may have been left hidden by an earlier test that began with an empty chapter.
     showItem(QuestionsLockQuestions(), false);
@@ -169,14 +142,14 @@ void frmMain::Open()
     label("txtOption")->setText(mode);
     struct ModeRow
     {
-        const char *name;
+        const QString &name;
         bool user, bypass, turbo, dontTell, answer2, cheat;
     };
     static const ModeRow kModes[] = {
-        {"Use Answer Button", false, true, true, true, true, false},
-        {"Bypass Answer Button", true, false, true, true, false, false},
-        {"Turbo-Answer", true, true, false, true, false, false},
-        {"Don't Tell Me How I'm Doing", true, true, true, false, false, true},
+        {AnswerMode::UseAnswerButton, false, true, true, true, true, false},
+        {AnswerMode::BypassAnswerButton, true, false, true, true, false, false},
+        {AnswerMode::TurboAnswer, true, true, false, true, false, false},
+        {AnswerMode::DontTell, true, true, true, false, false, true},
     };
     // The menu bar outlives the window: every mode item starts shown, and the mode's row
     // hides its own, so no item stays hidden from an earlier test.
@@ -184,7 +157,7 @@ void frmMain::Open()
          {mnuUserAnswerButton(), mnuBipassAnswerButton(), OptionsTurboAnswer(), OptionsDontTell()})
         showItem(item, true);
     for (const ModeRow &row : kModes) {
-        if (mode != QLatin1String(row.name))
+        if (mode != row.name)
             continue;
         showItem(mnuUserAnswerButton(), row.user);
         showItem(mnuBipassAnswerButton(), row.bypass);
@@ -218,7 +191,7 @@ void frmMain::Open()
 
     field("txtLastScore")->setText(contents->txtLastScore()->text());
 
-    if (mode == QLatin1String("Show Only Correct Answer")) {
+    if (mode == AnswerMode::ShowCorrect) {
         CallAnswerShow();
     } else {
         for (QWidget *area : {txtA(), txtB(), txtC(), txtD()})

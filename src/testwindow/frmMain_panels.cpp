@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "AnswerModes.h"
+
 #include "Canvas.h"
 #include "ChapterTable.h"
 #include "CheckBox.h"
@@ -29,11 +31,6 @@ namespace {
 
 const QString kX = QStringLiteral("X");
 const QString kAll = QStringLiteral("All");
-const QString kUseAnswerButton = QStringLiteral("Use Answer Button");
-const QString kBypassAnswerButton = QStringLiteral("Bypass Answer Button");
-const QString kTurboAnswer = QStringLiteral("Turbo-Answer");
-const QString kDontTell = QStringLiteral("Don't Tell Me How I'm Doing");
-const QString kShowCorrect = QStringLiteral("Show Only Correct Answer");
 
 const char *const kOptionAreas[] = {"txtA", "txtB", "txtC", "txtD"};
 const char *const kRadios[] = {"optA", "optB", "optC", "optD"};
@@ -184,7 +181,7 @@ void frmMain::chooseLetter(const QString &letter)
                      {"txtSnoop", "Snoop", letter},
                      {"txtRemember", "Remember", kX}});
     }
-    if (fieldText(QStringLiteral("txtOption")) != kUseAnswerButton)
+    if (fieldText(QStringLiteral("txtOption")) != AnswerMode::UseAnswerButton)
         push(QStringLiteral("cmdAnswer2"));
 }
 
@@ -211,7 +208,7 @@ void frmMain::optD_Action()
 void frmMain::cmdAnswer2_Action()
 {
     const QString mode = fieldText(QStringLiteral("txtOption"));
-    if (mode == kUseAnswerButton || mode == kBypassAnswerButton) {
+    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
         setShown(QStringLiteral("txtAnswer"), true);
         setShown(QStringLiteral("txtSA"), true);
     }
@@ -223,10 +220,10 @@ void frmMain::cmdAnswer2_Action()
                        answered > 0 ? qRound64(100.0 * double(right) / double(answered)) : 0);
     }
     UpDateMark();
-    if (mode == kTurboAnswer) {
+    if (mode == AnswerMode::TurboAnswer) {
         setShown(QStringLiteral("txtSA"), true);
         push(QStringLiteral("cmdNext"));
-    } else if (mode == kDontTell) {
+    } else if (mode == AnswerMode::DontTell) {
         push(QStringLiteral("cmdNext"));
     }
     if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak")); speak && speak->isChecked())

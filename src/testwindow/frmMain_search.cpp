@@ -13,7 +13,6 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-const QString kNotNumeric = QStringLiteral("You must enter a numeric value.");
 const QString kNoQuestions = QStringLiteral("There are no questions to choose from.");
 const int kQuickTestSize = 10;
 
@@ -115,7 +114,7 @@ void frmMain::CallRandomChapter()
 {
     const int count = frmInput::questionCount(txtInput()->text());
     if (count < 1) {
-        MsgBox(kNotNumeric);
+        MsgBox(frmInput::kNotNumeric);
         return;
     }
     // A count beyond the chapter's size brings the whole chapter.
@@ -131,7 +130,7 @@ void frmMain::CallRandomAll()
 {
     const int count = frmInput::questionCount(txtInput()->text());
     if (count < 1) {
-        MsgBox(kNotNumeric);
+        MsgBox(frmInput::kNotNumeric);
         return;
     }
     const RecordSet drawn = QuestionTable::random(MOX5D, kAll, count);

@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "AnswerModes.h"
+
 #include "CheckBox.h"
 #include "MagicSpellerTA.h"
 #include "MarkTable.h"
@@ -19,9 +21,6 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-const QString kTurboAnswer = QStringLiteral("Turbo-Answer");
-const QString kDontTell = QStringLiteral("Don't Tell Me How I'm Doing");
-const QString kShowCorrect = QStringLiteral("Show Only Correct Answer");
 const QString kNoIncorrect
     = QStringLiteral("You have no incorrectly answered questions currently stored.");
 
@@ -147,15 +146,7 @@ void frmMain::cmb1_Change()
     setShown(QStringLiteral("cmdSave2"), false);
     for (const char *tally : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
         setFieldNumber(name(tally), 0);
-    const bool all = sameText(txtK()->text(), kAll);
-    if (QAction *item = RenumberDatabase()) {
-        item->setVisible(all);
-        item->setEnabled(all);
-    }
-    if (QAction *item = RenumberQuestions()) {
-        item->setVisible(!all);
-        item->setEnabled(!all);
-    }
+    showRenumberItems(sameText(txtK()->text(), kAll));
     startAtFirst();
 }
 
@@ -289,7 +280,7 @@ void frmMain::navigationTail()
     setShown(QStringLiteral("cmdPicture"), !fieldText(QStringLiteral("txtImage")).isEmpty());
     setShown(QStringLiteral("mov1"), false);
     setShown(QStringLiteral("cmdVideo"), !fieldText(QStringLiteral("txtVideo")).isEmpty());
-    if (fieldText(QStringLiteral("txtOption")) == kShowCorrect) {
+    if (fieldText(QStringLiteral("txtOption")) == AnswerMode::ShowCorrect) {
         CallAnswerShow();
     } else {
         for (const char *area : kOptionAreas)
@@ -340,7 +331,7 @@ void frmMain::cmdNext_Action()
     const QString mode = fieldText(QStringLiteral("txtOption"));
     if (rs.position() >= rs.RecordCount() - 1) {
         MsgBox(QStringLiteral("This is the last question."));
-        if (mode == kDontTell) {
+        if (mode == AnswerMode::DontTell) {
             setShown(QStringLiteral("cmdCheat"), false);
             setShown(QStringLiteral("grp1"), true);
         }
@@ -352,7 +343,7 @@ void frmMain::cmdNext_Action()
         if (auto *bar = ProgressBar1())
             bar->setValue(qMin(int(fieldVal(QStringLiteral("txtSet"))), bar->maximum()));
     }
-    if (mode == kTurboAnswer) {
+    if (mode == AnswerMode::TurboAnswer) {
         // The result of the answer that moved on stays in view.
         clearAnswerState(false);
     } else if (auto *timer = control<Timer>(QStringLiteral("Timer4"))) {

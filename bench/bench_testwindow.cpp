@@ -1,11 +1,12 @@
 // Times the test window on a large bank: loading the whole bank into the window and showing
-// its first question, Next and Back, and the text search over the whole bank; each beside the
-// bare-SQLite floor of reading the same rows.
+// its first question, Next and Back, the text search over the whole bank, and one answer;
+// each beside the bare-SQLite floor of reading or writing the same rows.
 //
 //   bench_testwindow BANK.rsd
 
 #include "MediaService.h"
 #include "PushButton.h"
+#include "RadioButton.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -79,6 +81,30 @@ qint64 bareRead(const QString &file, const char *sql, const QByteArray &bound = 
     sqlite3_finalize(stmt);
     sqlite3_close_v2(db);
     return rows + (bytes & 0);
+}
+
+// The two durable writes of one answer with bare sqlite3 calls, on the settings the program
+// uses: the question's five memory columns and its position's mark, each its own commit.
+void bareAnswer(const QString &file, qint64 question, qint64 mark)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    const auto run = [db](const char *sql, const std::vector<QByteArray> &texts, qint64 rowid) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        int i = 0;
+        for (const QByteArray &text : texts)
+            sqlite3_bind_text(stmt, ++i, text.constData(), int(text.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(stmt, ++i, rowid);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+    };
+    const QByteArray x("X");
+    run("UPDATE Questions SET X = ?, Elephant = ?, E = ?, Snoop = ?, Remember = ? WHERE rowid = ?",
+        {x, x, x, QByteArray("A"), x}, question);
+    run("UPDATE Mark SET XX = ? WHERE rowid = ?", {x}, mark);
+    sqlite3_close_v2(db);
 }
 
 void line(const QString &operation, double ours, double floor, double limit)
@@ -158,6 +184,21 @@ int main(int argc, char **argv)
     line(QStringLiteral("search the whole bank (\"airway\", %1 found)")
              .arg(window->rs.RecordCount()),
          search, searchFloor, 150);
+
+    // One answer in "Turbo-Answer": judged, its memory written and committed, counted,
+    // marked, lit, and the next question shown. Each run answers the next question.
+    window->ReloadDatabase();
+    window->control<QLabel>(QStringLiteral("txtOption"))->setText(QStringLiteral("Turbo-Answer"));
+    auto *optionA = window->control<RadioButton>(QStringLiteral("optA"));
+    const double answer = timed([&] { optionA->setValue(true); }, 7);
+    qint64 floorRow = window->rs.RecordCount();
+    const double answerFloor = timed(
+        [&] {
+            bareAnswer(file, floorRow, floorRow);
+            --floorRow;
+        },
+        7);
+    line(QStringLiteral("answer and move on (\"Turbo-Answer\")"), answer, answerFloor, 5);
 
     WindowRegistry::closeAll();
     return 0;

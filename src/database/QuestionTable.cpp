@@ -219,11 +219,20 @@ RecordSet QuestionTable::shuffled(Database &db, const QString &chapter)
     return db.select(kTable, where + QStringLiteral(" ORDER BY random()"), params);
 }
 
+bool QuestionTable::isRightAnswer(const QString &chosen, const QString &answer)
+{
+    // Letters stored by hand may carry a stray blank or be lower case.
+    const QString letter = chosen.trimmed();
+    return !letter.isEmpty() && letter.compare(answer.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 bool QuestionTable::writeAnswer(RecordSet &rs, const QString &letter)
 {
-    const QString chosen = letter.trimmed();
-    const bool right
-        = chosen.compare(rs.Field(QStringLiteral("Answer")).trimmed(), Qt::CaseInsensitive) == 0;
+    return writeAnswer(rs, letter, isRightAnswer(letter, rs.Field(QStringLiteral("Answer"))));
+}
+
+bool QuestionTable::writeAnswer(RecordSet &rs, const QString &letter, bool right)
+{
     const QString x = QStringLiteral("X");
     QList<QPair<QString, QString>> fields;
     if (right) {
@@ -231,9 +240,19 @@ bool QuestionTable::writeAnswer(RecordSet &rs, const QString &letter)
     } else {
         fields = {{x, x}, {QStringLiteral("Elephant"), x}, {QStringLiteral("E"), x}};
     }
-    fields << qMakePair(QStringLiteral("Snoop"), chosen)
+    fields << qMakePair(QStringLiteral("Snoop"), letter.trimmed())
            << qMakePair(QStringLiteral("Remember"), x);
     return writeFields(rs, fields);
+}
+
+bool QuestionTable::markAnswered(RecordSet &rs)
+{
+    return writeFields(rs, {{QStringLiteral("Remember"), QStringLiteral("X")}});
+}
+
+bool QuestionTable::setSessionMark(RecordSet &rs, const QString &mark)
+{
+    return writeFields(rs, {{QStringLiteral("XX"), mark.trimmed()}});
 }
 
 bool QuestionTable::save(RecordSet &rs, const QuestionFields &f, const QString &mark)

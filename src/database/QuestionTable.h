@@ -65,9 +65,18 @@ public:
     // Every question of the chapter in random order.
     static RecordSet shuffled(Database &db, const QString &chapter);
 
+    // Whether `chosen` is the correct letter `answer`: without regard to case or blanks
+    // around either; an empty answer is never right.
+    static bool isRightAnswer(const QString &chosen, const QString &answer);
     // Writes the memory flags of the current row of `rs` (of Questions or Clone) for the
-    // chosen letter. Returns false when nothing was written.
+    // chosen letter, judged against the row's Answer or as `right` says, in one UPDATE.
+    // Returns false when nothing was written.
     static bool writeAnswer(RecordSet &rs, const QString &letter);
+    static bool writeAnswer(RecordSet &rs, const QString &letter, bool right);
+    // Remember = "X" alone: answered, with no letter chosen.
+    static bool markAnswered(RecordSet &rs);
+    // XX of the current row: the session mark copied into the question.
+    static bool setSessionMark(RecordSet &rs, const QString &mark);
     // The whole-question save of the editor on the current row of `rs`; `mark` is the
     // answered-in-this-pass mark of the position shown.
     static bool save(RecordSet &rs, const QuestionFields &fields, const QString &mark);

@@ -55,6 +55,7 @@ bool frmMain::FileExit_Action()
         return false;
     setCursor(Qt::WaitCursor);
     MarkTable::clear(MOX5D);
+    stopSpeech();
     auto *txtChapterLook = control<TextField>(QStringLiteral("txtChapterLook"));
     auto *txtQNUMLook = control<TextField>(QStringLiteral("txtQNUMLook"));
     const auto text = [this](const char *name) {

@@ -9,6 +9,8 @@
 #include "RecordSet.h"
 #include "TextField.h"
 
+#include <functional>
+
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -327,9 +329,12 @@ public:
     void txtInput_LostFocus();
     bool lblA_MouseDown(int x, int y);
     bool lblB1_KeyDown(const QString &key);
+    bool lblB1_MouseDown(int x, int y);
     bool lblC_KeyDown(const QString &key);
+    bool lblC_MouseDown(int x, int y);
     void optC_Action();
     bool lblD_KeyDown(const QString &key);
+    bool lblD_MouseDown(int x, int y);
     void optD_Action();
     void optA_Action();
     void optB_Action();
@@ -449,19 +454,12 @@ private:
     void setShown(const QString &name, bool shown);
     void setEnabledControl(const QString &name, bool enabled);
     void push(const QString &button);
-    // Writes each value into its field and the field's trimmed text into its column of the
-    // current row, so that field and column agree when it returns.
-    struct Staged
-    {
-        const char *field;
-        const char *column;
-        QString value;
-    };
-    bool stageFields(const QList<Staged> &changes);
     // The Mark row paired with the shown position: its ID and mark into txtKey and lblX.
     void pairMark();
     void showMovedTo(bool clearChoiceNow);
-    void clearChoice();
+    // Reads the test's chapter again and shows the question numbered as lblB says, or the
+    // one at `fallbackPosition`.
+    void showAgainByNumber(int fallbackPosition);
     // Set loading and moving (frmMain_sets.cpp). loadSet makes `next` the current set on its
     // first row; a failed statement, or an empty one when `emptyMessage` is given, keeps the
     // set on show and says so.
@@ -470,12 +468,37 @@ private:
     void leaveQuestion();
     void clearAnswerState(bool resultToo);
     void navigationTail();
-    void chooseLetter(const QString &letter);
     void loadDrill(int filter, const QString &emptyMessage);
     void showContents();
     // Makes a set drawn by a search or a random test the current set, on its first row
     // (frmMain_search.cpp).
     void startDrawnSet(const RecordSet &set);
+
+    // Answering (frmMain_answers.cpp). Options are numbered 0 to 3 for A to D.
+    static int optionIndex(const QString &letter); // -1 for anything but one of A to D
+    bool inMode(const QString &mode) const; // the answer mode in txtOption
+    void drawChoicePictures(int chosen); // -1: every picture off
+    void clearChoice();
+    int chosenOption() const; // -1 while none is chosen
+    void chooseOption(int index);
+    void pressOptionPicture(int index);
+    void chooseLetter(const QString &letter);
+    void countAnswer(bool right);
+    void updateScore();
+    // The result and the memory flags of the shown question, in their fields and its row.
+    bool recordAnswer(const QString &letter, bool right);
+    // Shows the result by mode, moves on in the modes that do, speaks it and sets the light.
+    void moveOnAndReport();
+    void say(const QString &text);
+    void stopSpeech();
+    void applyAnswerMode(bool opening);
+    bool switchAnswerMode(const QString &mode);
+    // Asks `question` (none: asks nothing), runs `reset`, and when it worked shows the set
+    // again through `showAfterwards`; then says how it went.
+    void resetMemory(const QString &question, const std::function<bool()> &reset,
+                     const std::function<void()> &showAfterwards = {});
+    bool refuseWholeBank(); // a chapter command while every chapter is loaded
+    bool m_resultQueued = false; // a spoken result waits; the next reading goes after it
 
     // The stopwatch and the study timer (frmMain_timers.cpp).
     void resetStopWatch();

@@ -150,8 +150,19 @@ void frmMain::cmdHelp_Action()
     auto *help = control<PushButton>(QStringLiteral("cmdHelp"));
     if (!help)
         return;
-    help->setText(help->text() == QStringLiteral("Help") ? QStringLiteral("Stop")
-                                                         : QStringLiteral("Help"));
+    // The caption tells what a press does next; it stays "Stop" after the speech ends.
+    if (help->text() == QStringLiteral("Help")) {
+        say(QStringLiteral("To make a random test from multiple chapters, double click on a "
+                           "chapter title in the left list box and it will transfer to the right "
+                           "list box."));
+        say(QStringLiteral("Then enter the number of questions you would like to select from "
+                           "your chapters."));
+        say(QStringLiteral("Finally, click the Create Test Button."));
+        help->setText(QStringLiteral("Stop"));
+    } else {
+        stopSpeech();
+        help->setText(QStringLiteral("Help"));
+    }
 }
 
 void frmMain::List11_Change()

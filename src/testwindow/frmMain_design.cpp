@@ -613,9 +613,12 @@ void frmMain::_CreateControls3()
     onLostFocus("txtInput", [this] { txtInput_LostFocus(); });
     onMouseDown("lblA", [this](int x, int y) { return lblA_MouseDown(x, y); });
     onKeyDown("lblB1", [this](const QString &key) { return lblB1_KeyDown(key); });
+    onMouseDown("lblB1", [this](int x, int y) { return lblB1_MouseDown(x, y); });
     onKeyDown("lblC", [this](const QString &key) { return lblC_KeyDown(key); });
+    onMouseDown("lblC", [this](int x, int y) { return lblC_MouseDown(x, y); });
     on("optC", &RadioButton::Action, this, &frmMain::optC_Action);
     onKeyDown("lblD", [this](const QString &key) { return lblD_KeyDown(key); });
+    onMouseDown("lblD", [this](int x, int y) { return lblD_MouseDown(x, y); });
     on("optD", &RadioButton::Action, this, &frmMain::optD_Action);
     on("optA", &RadioButton::Action, this, &frmMain::optA_Action);
     on("optB", &RadioButton::Action, this, &frmMain::optB_Action);

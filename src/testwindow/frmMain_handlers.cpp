@@ -2,8 +2,8 @@
 
 #include "ListBox.h"
 
-// Handlers and methods whose behaviour comes with the question sets, answering, sessions,
-// editing and appearance. Until then each does nothing, and a key or mouse handler lets the
+// Handlers and methods whose behaviour comes with sessions, editing, appearance and the
+// other windows. Until then each does nothing, and a key or mouse handler lets the
 // control have its event.
 
 void frmMain::LockStuff() {}
@@ -18,41 +18,13 @@ void frmMain::CallBlack() {}
 
 void frmMain::CallGray() {}
 
-void frmMain::CallSpeak() {}
-
-void frmMain::UpDateXX() {}
-
 void frmMain::CallFonts() {}
 
 void frmMain::CallMixColors() {}
 
-void frmMain::CallAnswerShow() {}
-
 void frmMain::DrawMyCanvas() {}
 
 void frmMain::RememberScore() {}
-
-void frmMain::GetLights() {}
-
-bool frmMain::mnuBipassAnswerButton_Action()
-{
-    return false;
-}
-
-bool frmMain::mnuUserAnswerButton_Action()
-{
-    return false;
-}
-
-bool frmMain::OptionsTurboAnswer_Action()
-{
-    return false;
-}
-
-bool frmMain::OptionsDontTell_Action()
-{
-    return false;
-}
 
 bool frmMain::QuestionsUnlockQuestions_Action()
 {
@@ -60,31 +32,6 @@ bool frmMain::QuestionsUnlockQuestions_Action()
 }
 
 bool frmMain::QuestionsLockQuestions_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
-{
-    return false;
-}
-
-bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
-{
-    return false;
-}
-
-bool frmMain::ClearElephantChapter_Action()
-{
-    return false;
-}
-
-bool frmMain::ClearAllElephantMemory_Action()
-{
-    return false;
-}
-
-bool frmMain::ClearMarkers_Action()
 {
     return false;
 }
@@ -109,11 +56,6 @@ bool frmMain::ChangeType_Action()
     return false;
 }
 
-bool frmMain::OptionShowCorrect_Action()
-{
-    return false;
-}
-
 bool frmMain::OptionsReviewMode_Action()
 {
     return false;
@@ -127,12 +69,6 @@ bool frmMain::lblState_MouseDown(int, int)
 }
 
 void frmMain::PushButton2_Action() {}
-
-void frmMain::cmdClearSnoop_Action() {}
-
-void frmMain::cmdClearMemory_Action() {}
-
-void frmMain::cmdClearElephant_Action() {}
 
 void frmMain::cmdResume_Action() {}
 
@@ -168,46 +104,6 @@ void frmMain::List1_Change() {}
 void frmMain::cmdAdd_Action() {}
 
 void frmMain::cmdUpdateDatabase_Action() {}
-
-bool frmMain::lblA_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmMain::lblB1_KeyDown(const QString &)
-{
-    return false;
-}
-
-bool frmMain::lblC_KeyDown(const QString &)
-{
-    return false;
-}
-
-bool frmMain::lblD_KeyDown(const QString &)
-{
-    return false;
-}
-
-bool frmMain::radB_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmMain::radC_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmMain::radD_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmMain::radA_MouseDown(int, int)
-{
-    return false;
-}
 
 void frmMain::txtA_GotFocus() {}
 
@@ -247,15 +143,6 @@ void frmMain::cmdNew_Action() {}
 void frmMain::cmdSave_Action() {}
 
 void frmMain::cmdDelete_Action() {}
-
-void frmMain::cmdRead_Action() {}
-
-void frmMain::cmdStop_Action() {}
-
-bool frmMain::lblSpeak_MouseDown(int, int)
-{
-    return false;
-}
 
 bool frmMain::txtAnswer_KeyDown(const QString &)
 {
@@ -301,5 +188,3 @@ void frmMain::List2_Change() {}
 void frmMain::List2_MouseEnter() {}
 
 void frmMain::List2_DoubleClick() {}
-
-void frmMain::cmdAnswer_Action() {}

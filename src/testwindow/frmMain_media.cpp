@@ -93,7 +93,7 @@ void frmMain::cmdVideo_Action()
 void frmMain::cmdTeach2_Action()
 {
     push(QStringLiteral("cmdStop"));
-    // Speaking the teaching text waits for the program's speech service.
+    say(fieldText(QStringLiteral("txtTeach")));
 }
 
 void frmMain::cmdTeach_Action()

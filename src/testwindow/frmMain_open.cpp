@@ -1,6 +1,5 @@
 #include "frmMain.h"
 
-#include "AnswerModes.h"
 #include "ChapterTable.h"
 #include "Clock.h"
 #include "MarkTable.h"
@@ -138,37 +137,8 @@ void frmMain::Open()
         area->setPalette(palette);
     }
 
-    const QString mode = rs2.Field(QStringLiteral("state"));
-    label("txtOption")->setText(mode);
-    struct ModeRow
-    {
-        const QString &name;
-        bool user, bypass, turbo, dontTell, answer2, cheat;
-    };
-    static const ModeRow kModes[] = {
-        {AnswerMode::UseAnswerButton, false, true, true, true, true, false},
-        {AnswerMode::BypassAnswerButton, true, false, true, true, false, false},
-        {AnswerMode::TurboAnswer, true, true, false, true, false, false},
-        {AnswerMode::DontTell, true, true, true, false, false, true},
-    };
-    // The menu bar outlives the window: every mode item starts shown, and the mode's row
-    // hides its own, so no item stays hidden from an earlier test.
-    for (QAction *item :
-         {mnuUserAnswerButton(), mnuBipassAnswerButton(), OptionsTurboAnswer(), OptionsDontTell()})
-        showItem(item, true);
-    for (const ModeRow &row : kModes) {
-        if (mode != row.name)
-            continue;
-        showItem(mnuUserAnswerButton(), row.user);
-        showItem(mnuBipassAnswerButton(), row.bypass);
-        showItem(OptionsTurboAnswer(), row.turbo);
-        showItem(OptionsDontTell(), row.dontTell);
-        button("cmdAnswer2")->setVisible(row.answer2);
-        button("cmdCheat")->setVisible(row.cheat);
-        if (row.cheat)
-            control<QWidget>(QStringLiteral("grp1"))->hide();
-        break;
-    }
+    label("txtOption")->setText(rs2.Field(QStringLiteral("state")));
+    applyAnswerMode(true);
 
     if (txtChapter()->text().isEmpty()) {
         auto *cmdNew = button("cmdNew");
@@ -190,13 +160,6 @@ void frmMain::Open()
     }
 
     field("txtLastScore")->setText(contents->txtLastScore()->text());
-
-    if (mode == AnswerMode::ShowCorrect) {
-        CallAnswerShow();
-    } else {
-        for (QWidget *area : {txtA(), txtB(), txtC(), txtD()})
-            area->show();
-    }
 
     const bool review = contents->txtChapter()->text() != kAll;
     showItem(bar3(), review);

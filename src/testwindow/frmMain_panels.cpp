@@ -29,12 +29,9 @@
 
 namespace {
 
-const QString kX = QStringLiteral("X");
 const QString kAll = QStringLiteral("All");
 
 const char *const kOptionAreas[] = {"txtA", "txtB", "txtC", "txtD"};
-const char *const kRadios[] = {"optA", "optB", "optC", "optD"};
-const char *const kPictureButtons[] = {"radA", "radB", "radC", "radD"};
 
 QString name(const char *text)
 {
@@ -103,18 +100,6 @@ void frmMain::push(const QString &button)
         b->Push();
 }
 
-bool frmMain::stageFields(const QList<Staged> &changes)
-{
-    bool ok = rs.Edit();
-    for (const Staged &change : changes) {
-        setFieldText(name(change.field), change.value);
-        ok = ok && rs.SetField(name(change.column), fieldText(name(change.field)).trimmed());
-    }
-    ok = ok && rs.Update();
-    MOX5D.Commit();
-    return ok;
-}
-
 void frmMain::showContents()
 {
     frmContents::instance()->Show();
@@ -126,109 +111,6 @@ void frmMain::pairMark()
 {
     setFieldText(QStringLiteral("txtKey"), wq.Field(QStringLiteral("ID")));
     setFieldText(QStringLiteral("lblX"), wq.Field(QStringLiteral("XX")));
-}
-
-void frmMain::clearChoice()
-{
-    for (const char *radio : kRadios) {
-        if (auto *r = control<RadioButton>(name(radio)))
-            r->setValue(false);
-    }
-    for (const char *picture : kPictureButtons) {
-        if (auto *c = control<Canvas>(name(picture)))
-            c->setBackdrop(Pictures::radOff());
-    }
-}
-
-void frmMain::UpDateMark()
-{
-    setFieldText(QStringLiteral("txtIDKey"), fieldText(QStringLiteral("txtKey")));
-    setFieldText(QStringLiteral("lblX"), kX);
-    MarkTable::mark(wq);
-    MOX5D.Commit();
-    wq = MarkTable::all(MOX5D);
-    wq.MoveFirst();
-    const QString id = fieldText(QStringLiteral("txtIDKey"));
-    while (wq.hasRow() && wq.Field(QStringLiteral("ID")) != id)
-        wq.MoveNext();
-    setFieldText(QStringLiteral("lblX"), wq.Field(QStringLiteral("XX")));
-}
-
-// --- When an answer counts ----------------------------------------------------------------
-
-void frmMain::chooseLetter(const QString &letter)
-{
-    const bool right = letter == fieldText(QStringLiteral("txtAnswer")).trimmed();
-    // A position already answered in this pass is not counted again.
-    const bool counts = fieldText(QStringLiteral("lblX")).isEmpty();
-    if (right) {
-        setFieldText(QStringLiteral("txtSA"), QStringLiteral("Correct"));
-        if (counts)
-            setFieldNumber(QStringLiteral("txtCorrect"),
-                           fieldVal(QStringLiteral("txtCorrect")) + 1);
-        stageFields({{"txtX", "X", QString()},
-                     {"txtSnoop", "Snoop", letter},
-                     {"txtRemember", "Remember", kX}});
-    } else {
-        setFieldText(QStringLiteral("txtSA"), QStringLiteral("Incorrect"));
-        if (counts) {
-            setFieldNumber(QStringLiteral("txtIncorrect"),
-                           fieldVal(QStringLiteral("txtIncorrect")) + 1);
-        }
-        stageFields({{"txtX", "X", kX},
-                     {"txtElephant", "Elephant", kX},
-                     {"txtE", "E", kX},
-                     {"txtSnoop", "Snoop", letter},
-                     {"txtRemember", "Remember", kX}});
-    }
-    if (fieldText(QStringLiteral("txtOption")) != AnswerMode::UseAnswerButton)
-        push(QStringLiteral("cmdAnswer2"));
-}
-
-void frmMain::optA_Action()
-{
-    chooseLetter(QStringLiteral("A"));
-}
-
-void frmMain::optB_Action()
-{
-    chooseLetter(QStringLiteral("B"));
-}
-
-void frmMain::optC_Action()
-{
-    chooseLetter(QStringLiteral("C"));
-}
-
-void frmMain::optD_Action()
-{
-    chooseLetter(QStringLiteral("D"));
-}
-
-void frmMain::cmdAnswer2_Action()
-{
-    const QString mode = fieldText(QStringLiteral("txtOption"));
-    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
-        setShown(QStringLiteral("txtAnswer"), true);
-        setShown(QStringLiteral("txtSA"), true);
-    }
-    if (fieldText(QStringLiteral("lblX")) != kX) {
-        setFieldNumber(QStringLiteral("txtCount1"), fieldVal(QStringLiteral("txtCount1")) + 1);
-        const qint64 right = fieldVal(QStringLiteral("txtCorrect"));
-        const qint64 answered = right + fieldVal(QStringLiteral("txtIncorrect"));
-        setFieldNumber(QStringLiteral("txtScore"),
-                       answered > 0 ? qRound64(100.0 * double(right) / double(answered)) : 0);
-    }
-    UpDateMark();
-    if (mode == AnswerMode::TurboAnswer) {
-        setShown(QStringLiteral("txtSA"), true);
-        push(QStringLiteral("cmdNext"));
-    } else if (mode == AnswerMode::DontTell) {
-        push(QStringLiteral("cmdNext"));
-    }
-    if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak")); speak && speak->isChecked())
-        CallSpeak();
-    GetLights();
 }
 
 // --- Panels -------------------------------------------------------------------------------
@@ -347,7 +229,7 @@ void frmMain::cmdElephant_Action()
         loadSet(next);
         return;
     }
-    MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\n"
+    MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\n\n"
                           "Question Database Resetting."));
     loadSet(QuestionTable::chapter(MOX5D, txtK()->text()));
     showContents();
@@ -408,13 +290,30 @@ void frmMain::cmdReport2_Action()
     for (rs.MoveFirst(); rs.hasRow(); rs.MoveNext()) {
         UpdateDisplay();
         setFieldNumber(QStringLiteral("txtN"), ++item);
-        const int correct = QStringLiteral("ABCD").indexOf(fieldText(QStringLiteral("txtAnswer")));
+        const int correct = optionIndex(fieldText(QStringLiteral("txtAnswer")));
         setFieldText(QStringLiteral("txtSnoop2"),
                      correct >= 0 ? fieldText(name(kOptionAreas[correct])) : QString());
         if (auto *bar = ProgressBar1())
             bar->setValue(int(fieldVal(QStringLiteral("txtQNUM"))));
     }
     rs.MoveFirst();
+}
+
+void frmMain::showAgainByNumber(int fallbackPosition)
+{
+    // The set is read again and the question numbered as lblB says shown.
+    rs = QuestionTable::chapter(MOX5D, txtK()->text());
+    const QString number = fieldText(QStringLiteral("lblB"));
+    rs.MoveFirst();
+    // Numbers repeat across chapters, so the whole bank keeps its place instead.
+    const bool wholeBank = txtK()->text() == kAll;
+    while (!wholeBank && rs.hasRow() && rs.Field(QStringLiteral("QNUM")) != number)
+        rs.MoveNext();
+    if (wholeBank || !rs.hasRow())
+        rs.moveTo(fallbackPosition);
+    wq.moveTo(rs.position());
+    UpdateDisplay();
+    pairMark();
 }
 
 void frmMain::cmdSave2_Action()
@@ -438,19 +337,7 @@ void frmMain::cmdSave2_Action()
     QuestionTable::save(rs, fields, fieldText(QStringLiteral("lblX")));
     QuestionTable::setVideo(rs, txtVideo()->text());
     MOX5D.Commit();
-    // The set is read again and the same question shown, found by its number.
-    const int position = rs.position();
-    rs = QuestionTable::chapter(MOX5D, txtK()->text());
-    const QString number = fieldText(QStringLiteral("lblB"));
-    rs.MoveFirst();
-    // Numbers repeat across chapters, so the whole bank keeps its place instead.
-    while (txtK()->text() != kAll && rs.hasRow() && rs.Field(QStringLiteral("QNUM")) != number)
-        rs.MoveNext();
-    if (txtK()->text() == kAll || !rs.hasRow())
-        rs.moveTo(position);
-    wq.moveTo(rs.position());
-    UpdateDisplay();
-    pairMark();
+    showAgainByNumber(rs.position());
     UnlockStuff();
     setEnabledControl(QStringLiteral("cmdSave2"), false);
     setShown(QStringLiteral("cmdNext"), true);

@@ -280,7 +280,7 @@ void frmMain::navigationTail()
     setShown(QStringLiteral("cmdPicture"), !fieldText(QStringLiteral("txtImage")).isEmpty());
     setShown(QStringLiteral("mov1"), false);
     setShown(QStringLiteral("cmdVideo"), !fieldText(QStringLiteral("txtVideo")).isEmpty());
-    if (fieldText(QStringLiteral("txtOption")) == AnswerMode::ShowCorrect) {
+    if (inMode(AnswerMode::ShowCorrect)) {
         CallAnswerShow();
     } else {
         for (const char *area : kOptionAreas)
@@ -328,10 +328,9 @@ void frmMain::cmdNext_Action()
         return;
     leaveQuestion();
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
-    const QString mode = fieldText(QStringLiteral("txtOption"));
     if (rs.position() >= rs.RecordCount() - 1) {
         MsgBox(QStringLiteral("This is the last question."));
-        if (mode == AnswerMode::DontTell) {
+        if (inMode(AnswerMode::DontTell)) {
             setShown(QStringLiteral("cmdCheat"), false);
             setShown(QStringLiteral("grp1"), true);
         }
@@ -343,7 +342,7 @@ void frmMain::cmdNext_Action()
         if (auto *bar = ProgressBar1())
             bar->setValue(qMin(int(fieldVal(QStringLiteral("txtSet"))), bar->maximum()));
     }
-    if (mode == AnswerMode::TurboAnswer) {
+    if (inMode(AnswerMode::TurboAnswer)) {
         // The result of the answer that moved on stays in view.
         clearAnswerState(false);
     } else if (auto *timer = control<Timer>(QStringLiteral("Timer4"))) {

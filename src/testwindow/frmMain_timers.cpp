@@ -176,11 +176,7 @@ void frmMain::Timer3_Action()
 // Clears the answer state after a move to the next question.
 void frmMain::Timer4_Action()
 {
-    for (const char *letter : kLetters) {
-        control<RadioButton>(QStringLiteral("opt") + QLatin1String(letter))->setValue(false);
-        control<Canvas>(QStringLiteral("rad") + QLatin1String(letter))
-            ->setBackdrop(Pictures::radOff());
-    }
+    clearChoice();
     txtAnswer()->hide();
     control<TextField>(QStringLiteral("txtSA"))->hide();
 }

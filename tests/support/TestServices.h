@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "MediaService.h"
 #include "QuitService.h"
+#include "SpeechService.h"
 #include "UrlService.h"
 
 #include <QList>
@@ -74,4 +75,24 @@ public:
 
     QList<QUrl> opened;
     bool accept = true;
+};
+
+// Records what would be spoken instead of speaking it: each text as given, an interrupting
+// call as "[stop]" followed by its text unless that is blank.
+class RecordingSpeech : public SpeechService
+{
+public:
+    RecordingSpeech() { install(this); }
+    ~RecordingSpeech() override { install(nullptr); }
+    void speak(const QString &text, bool interrupt) override
+    {
+        if (interrupt) {
+            said << QStringLiteral("[stop]");
+            if (text.trimmed().isEmpty())
+                return;
+        }
+        said << text;
+    }
+
+    QStringList said;
 };

@@ -5,6 +5,7 @@
 #include "PushButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
+#include "TestServices.h"
 #include "TestWindowFixture.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
@@ -256,8 +257,9 @@ private Q_SLOTS:
         QVERIFY(!control("canChapters")->isHidden());
     }
 
-    void helpCaptionAlternates()
+    void helpSpeaksAndItsCaptionAlternates()
     {
+        RecordingSpeech speech;
         auto *help = m_window->control<PushButton>(QStringLiteral("cmdHelp"));
         QStringList captions;
         for (int i = 0; i < 3; ++i) {
@@ -265,6 +267,12 @@ private Q_SLOTS:
             captions << help->text();
         }
         QCOMPARE(captions, (QStringList{"Stop", "Help", "Stop"}));
+        const QStringList instructions{
+            "To make a random test from multiple chapters, double click on a chapter title in "
+            "the left list box and it will transfer to the right list box.",
+            "Then enter the number of questions you would like to select from your chapters.",
+            "Finally, click the Create Test Button."};
+        QCOMPARE(speech.said, instructions + QStringList{"[stop]"} + instructions);
     }
 
 private:

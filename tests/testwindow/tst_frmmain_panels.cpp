@@ -134,11 +134,11 @@ private Q_SLOTS:
         QTest::newRow("wrong, then right again on the position")
             << bypass << "AB" << 0 << QStringList{"0", "1", "1", "0"};
         QTest::newRow("answer button: chosen, not pressed")
-            << button << "B" << 0 << QStringList{"1", "0", "0", "0"};
+            << button << "B" << 0 << QStringList{"0", "0", "0", "0"};
         QTest::newRow("answer button: pressed twice")
             << button << "B" << 2 << QStringList{"1", "0", "1", "100"};
         QTest::newRow("answer button: two choices, then pressed")
-            << button << "AB" << 1 << QStringList{"1", "1", "1", "50"};
+            << button << "AB" << 1 << QStringList{"1", "0", "1", "100"};
     }
     void anAnswerCountsOncePerPositionInAPass()
     {

@@ -288,6 +288,55 @@ private Q_SLOTS:
         QCOMPARE(field("txtSnoop"), QStringLiteral("B"));
     }
 
+    void drillsLaunchedFromOtherWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before"); // a statement run first, or none
+        QTest::addColumn<QString>("message"); // none when the drill finds questions
+        QTest::addColumn<QStringList>("calls"); // questions on show afterwards
+        QTest::newRow("unanswered") << "cmdUnanswered"
+                                    << ""
+                                    << "" << QStringList{"1", "4"};
+        QTest::newRow("unanswered, none: back to the contents")
+            << "cmdUnanswered"
+            << "UPDATE Questions SET Remember = 'X'"
+            << "You have no unanswered questions currently stored." << QStringList{};
+        QTest::newRow("elephant, flags in either case") << "cmdElephant"
+                                                        << ""
+                                                        << "" << QStringList{"2", "3"};
+        QTest::newRow("elephant, none: the whole chapter instead")
+            << "cmdElephant"
+            << "UPDATE Questions SET Elephant = ''"
+            << "You have no Elephant Memory questions currently stored.\n\nQuestion Database "
+               "Resetting."
+            << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("incorrect") << "cmdResume3"
+                                   << ""
+                                   << "" << QStringList{"2", "3"};
+    }
+    void drillsLaunchedFromOtherWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(QString, message);
+        QFETCH(QStringList, calls);
+        if (!before.isEmpty())
+            QVERIFY(m_db.SQLExecute(before));
+        m_window->control<PushButton>(button)->Push();
+        QCOMPARE(m_messages.shown, message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(WindowRegistry::isOpen<frmMain>(), !calls.isEmpty());
+        if (calls.isEmpty()) {
+            QVERIFY(frmContents::instance()->isVisible());
+            return;
+        }
+        QStringList seen;
+        for (int i = 0; i < calls.size(); ++i) {
+            seen << field("txtCall");
+            m_window->cmdNext_Action();
+        }
+        QCOMPARE(seen, calls);
+    }
+
     void modeCommandsStoreAndPresentTheirMode_data()
     {
         QTest::addColumn<QString>("command");

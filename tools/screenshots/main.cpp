@@ -4,8 +4,10 @@
 
 #include "App.h"
 #include "MediaService.h"
+#include "PushButton.h"
 #include "QuestionDatabase.h"
 #include "QuestionTable.h"
+#include "RadioButton.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
@@ -13,6 +15,7 @@
 #include "frmSplash.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -55,6 +58,17 @@ int main(int argc, char **argv)
     test->rs = QuestionTable::chapter(test->MOX5D, chapter);
     test->UpdateDisplay();
     ok = save(test, out + QStringLiteral("/test-window.png")) && ok;
+
+    // The same question answered wrongly with the Answer button bypassed: the correct letter,
+    // the result and the red light, with the notes and the question's memory open.
+    test->control<QLabel>(QStringLiteral("txtOption"))
+        ->setText(QStringLiteral("Bypass Answer Button"));
+    test->control<PushButton>(QStringLiteral("cmdNotes"))->Push();
+    const bool answerIsA
+        = test->txtAnswer()->text().compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
+    test->control<RadioButton>(answerIsA ? QStringLiteral("optB") : QStringLiteral("optA"))
+        ->setValue(true);
+    ok = save(test, out + QStringLiteral("/test-window-answered.png")) && ok;
     WindowRegistry::closeAll();
     return ok ? 0 : 1;
 }

@@ -4,10 +4,10 @@
 //
 //   bench_testwindow BANK.rsd
 
-#include "MediaService.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "TextField.h"
+#include "WindowBench.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
 #include "frmMain.h"
@@ -27,61 +27,6 @@
 #include <vector>
 
 namespace {
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-// The start window's sound and the question videos stay silent while timed.
-class Silence : public MediaService
-{
-public:
-    std::unique_ptr<MediaPlayback> open(const QString &, QWidget *) override { return nullptr; }
-};
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    const size_t middle = samples.size() / 2;
-    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
-}
-
-double timed(const std::function<void()> &work, int runs)
-{
-    work(); // warms the caches
-    std::vector<double> ms;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(ms);
-}
-
-// Reads every column of every row of `sql` with bare sqlite3 calls.
-qint64 bareRead(const QString &file, const char *sql, const QByteArray &bound = {})
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (!bound.isNull())
-        sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
-    qint64 rows = 0, bytes = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            sqlite3_column_text(stmt, c);
-            bytes += sqlite3_column_bytes(stmt, c);
-        }
-        ++rows;
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(db);
-    return rows + (bytes & 0);
-}
 
 // The two durable writes of one answer with bare sqlite3 calls, on the settings the program
 // uses: the question's five memory columns and its position's mark, each its own commit.
@@ -107,26 +52,13 @@ void bareAnswer(const QString &file, qint64 question, qint64 mark)
     sqlite3_close_v2(db);
 }
 
-void line(const QString &operation, double ours, double floor, double limit)
-{
-    out() << QStringLiteral("%1 %2 %3  < %4 ms  %5")
-                 .arg(operation, -44)
-                 .arg(ours, 9, 'f', 2)
-                 .arg(floor < 0 ? QStringLiteral("-") : QString::number(floor, 'f', 2), 9)
-                 .arg(limit)
-                 .arg(ours < limit ? QStringLiteral("PASS") : QStringLiteral("FAIL"))
-          << Qt::endl;
-}
-
 } // namespace
+
+using namespace bench;
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrivateHome home;
     QApplication app(argc, argv);
     if (app.arguments().size() != 2) {
         QTextStream(stderr) << "usage: bench_testwindow BANK.rsd" << Qt::endl;
@@ -134,27 +66,16 @@ int main(int argc, char **argv)
     }
     Silence silence;
     MediaService::install(&silence);
-    const QString data = QDir::homePath() + QStringLiteral("/Documents/Marrowdale Data");
-    QDir().mkpath(data);
-    const QString file = data + QStringLiteral("/MOX5D.rsd");
-    if (!QFile::copy(app.arguments().at(1), file)) {
-        QTextStream(stderr) << "cannot copy the bank" << Qt::endl;
+    const QString file = installBank(app.arguments().at(1));
+    if (file.isEmpty())
         return 2;
-    }
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 
     frmContents::instance()->txtK()->setText(QStringLiteral("All"));
     frmMain *window = frmMain::instance();
 
-    out() << "Test window benchmark: " << window->rs.RecordCount()
-          << " questions loaded (\"All\"); median of 7 runs, in ms" << Qt::endl
-          << Qt::endl
-          << QStringLiteral("%1 %2 %3  %4")
-                 .arg(QStringLiteral("operation"), -44)
-                 .arg(QStringLiteral("ours ms"), 9)
-                 .arg(QStringLiteral("floor ms"), 9)
-                 .arg(QStringLiteral("target"))
-          << Qt::endl;
+    heading(QStringLiteral("Test window benchmark: %1 questions loaded (\"All\"); median of 7 "
+                           "runs, in ms")
+                .arg(window->rs.RecordCount()));
 
     const double load = timed([&] { window->ReloadDatabase(); }, 7);
     const double loadFloor

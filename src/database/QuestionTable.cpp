@@ -136,12 +136,16 @@ QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapte
     const QString head = QStringLiteral("SELECT count(*) AS total") + sum(QuestionFilter::Incorrect)
         + QStringLiteral(" AS incorrect") + sum(QuestionFilter::Unanswered)
         + QStringLiteral(" AS unanswered") + sum(QuestionFilter::Answered)
-        + QStringLiteral(" AS answered") + QStringLiteral(" FROM Questions");
+        + QStringLiteral(" AS answered")
+        + QStringLiteral(", COALESCE(sum((%1) AND (%2)), 0) AS incorrectAnswered")
+              .arg(test(QuestionFilter::Incorrect), test(QuestionFilter::Answered))
+        + QStringLiteral(" FROM Questions");
     const RecordSet rs = db.query(head + whereClause(narrowed(db, {}, chapter, params)), params);
     return {int(val(rs.Field(QStringLiteral("total")))),
             int(val(rs.Field(QStringLiteral("incorrect")))),
             int(val(rs.Field(QStringLiteral("unanswered")))),
-            int(val(rs.Field(QStringLiteral("answered"))))};
+            int(val(rs.Field(QStringLiteral("answered")))),
+            int(val(rs.Field(QStringLiteral("incorrectAnswered"))))};
 }
 
 RecordSet QuestionTable::filtered(Database &db, QuestionFilter filter, const QString &chapter)
@@ -149,6 +153,19 @@ RecordSet QuestionTable::filtered(Database &db, QuestionFilter filter, const QSt
     SqlParams params;
     const QString where = whereClause(narrowed(db, test(filter), chapter, params));
     return db.select(kTable, where + kStoredOrder, params);
+}
+
+QStringList QuestionTable::stems(Database &db, QuestionFilter filter, const QString &chapter)
+{
+    SqlParams params;
+    const QString where = whereClause(narrowed(db, test(filter), chapter, params));
+    const RecordSet rs
+        = db.query(QStringLiteral("SELECT Question FROM Questions") + where + kStoredOrder, params);
+    QStringList texts;
+    texts.reserve(rs.RecordCount());
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        texts << rs.valueAt(row, QStringLiteral("Question"));
+    return texts;
 }
 
 int QuestionTable::countFiltered(Database &db, QuestionFilter filter, const QString &chapter)

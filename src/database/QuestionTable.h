@@ -38,6 +38,7 @@ struct QuestionStatistics
     int incorrect = 0; // X = "X"
     int unanswered = 0; // Remember = "R"
     int answered = 0; // Remember = "X"
+    int incorrectAnswered = 0; // both: answered since the last reset, and wrong
 };
 
 // Table Questions. Every function that takes a chapter treats "All" as the whole bank;
@@ -53,6 +54,8 @@ public:
 
     static RecordSet filtered(Database &db, QuestionFilter filter, const QString &chapter);
     static int countFiltered(Database &db, QuestionFilter filter, const QString &chapter);
+    // The stems alone of the filtered questions, in stored order.
+    static QStringList stems(Database &db, QuestionFilter filter, const QString &chapter);
 
     // Questions whose stem, options or notes contain `text` ("%" and "_" in it are
     // wildcards, as the user may type them).

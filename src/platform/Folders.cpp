@@ -77,7 +77,25 @@ QString Folders::preferences()
 
 bool Folders::moveToTrash(const QString &path)
 {
-    return QFile::moveToTrash(path);
+    // The trash lives in the user's data folder, which a fresh account may not have yet.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString trashed;
+    if (!QFile::moveToTrash(path, &trashed))
+        return false;
+    // When it cannot make the trash folder, Qt 6.4 moves the file into "files" under the
+    // working folder and reports success; that is no trash, so the file goes back.
+    const QFileInfo where(trashed);
+    if (where.isAbsolute() && where.exists())
+        return true;
+    QFile::rename(trashed, path);
+    // Its note of the move and the folders it made for them go too; rmdir leaves a folder
+    // that holds anything else.
+    const QString files = where.absolutePath();
+    const QString info = QFileInfo(files + QStringLiteral("/../info")).absoluteFilePath();
+    QFile::remove(info + u'/' + where.fileName() + QStringLiteral(".trashinfo"));
+    QDir().rmdir(files);
+    QDir().rmdir(info);
+    return false;
 }
 
 QString Folders::child(const QString &folder, const QString &name)

@@ -4,13 +4,19 @@
 #include <QListWidget>
 #include <QMimeData>
 
-// A list of rows. Change tells that the selection changed, by the user or by code.
+#include <functional>
+
+// A list of rows of one line each. Change tells that the selection changed, by the user or
+// by code.
 class ListBox : public QListWidget
 {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr) : QListWidget(parent)
     {
+        // Rows of one line are all as high as the first, so showing a list of thousands
+        // does not lay out every row's text to learn its height.
+        setUniformItemSizes(true);
         connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::Change);
     }
 
@@ -22,12 +28,20 @@ public:
         setDropIndicatorShown(false);
     }
 
+    // Lets the owner colour the rows, asked afresh each time a row is drawn. `fill` gives
+    // the fill of the selected row (true) or of the others, the empty space below the last
+    // row included (false); an invalid colour leaves the list's own background and shows no
+    // selection highlight, while a valid fill of the selected row is its highlight. `text`
+    // gives the text colour of every row; invalid keeps the list's own.
+    void setRowPainter(std::function<QColor(bool selected)> fill, std::function<QColor()> text);
+
 Q_SIGNALS:
     void Change();
     // `action` is 1 for a copy, 2 for a move, 3 for a link.
     void DropObject(const QString &item, int action);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     // Only text is taken, and the list itself never changes: what a drop does is its
     // handler's business.
     void dragEnterEvent(QDragEnterEvent *event) override { takeText(event); }
@@ -44,6 +58,10 @@ protected:
     }
 
 private:
+    friend class RowPainter;
+    std::function<QColor(bool)> m_rowFill;
+    std::function<QColor()> m_rowText;
+
     static bool takeText(QDropEvent *event)
     {
         if (!event->mimeData()->hasText()) {

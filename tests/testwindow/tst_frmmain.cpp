@@ -350,7 +350,7 @@ private Q_SLOTS:
             "txtC",         "txtD",       "txtQuestion",  "cmdSave2",    "txtAnswer",
             "cmdPicture",   "cmdVideo",   "cmdTeach2",    "txtFont",     "txtFontSize",
             "recTextColor", "txtE",       "txtSkin",      "txtTeach",    "txtK",
-            "txtCloneTell", "txtSeconds", "txtMinutes",   "txtHours"};
+            "txtCloneTell", "txtSeconds", "txtMinutes",   "txtHours",    "txtLastScore"};
         if (kSetByOpening.contains(QString::fromLatin1(d.name)))
             return;
         QCOMPARE(textOf(control), QString::fromUtf8(d.text));

@@ -11,6 +11,7 @@
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
+#include "frmContents.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 
@@ -50,6 +51,9 @@ int main(int argc, char **argv)
 
     bool ok = save(frmSplash::instance(), out + QStringLiteral("/start-window.png"));
     ok = save(frmAbout::instance(), out + QStringLiteral("/about-box.png")) && ok;
+
+    // The table of contents on the shipped bank, as the launch opens it.
+    ok = save(frmContents::instance(), out + QStringLiteral("/table-of-contents.png")) && ok;
 
     // The test window with the first chapter of the shipped bank on show.
     frmMain *test = frmMain::instance();

@@ -1,0 +1,131 @@
+#pragma once
+
+// What the window benchmarks share: timing, the table they print, bare-SQLite reads for the
+// floors, and silence for the media.
+
+#include "MediaService.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+inline QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// The start window's sound and the question videos stay silent while timed.
+class Silence : public MediaService
+{
+public:
+    std::unique_ptr<MediaPlayback> open(const QString &, QWidget *) override { return nullptr; }
+};
+
+inline double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const size_t middle = samples.size() / 2;
+    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+inline double timed(const std::function<void()> &work, int runs)
+{
+    work(); // warms the caches
+    std::vector<double> ms;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(ms);
+}
+
+// Reads every column of every row of `sql` with bare sqlite3 calls.
+inline qint64 bareRead(const QString &file, const char *sql, const QByteArray &bound = {})
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (!bound.isNull())
+        sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+    qint64 rows = 0, bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            sqlite3_column_text(stmt, c);
+            bytes += sqlite3_column_bytes(stmt, c);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return rows + (bytes & 0);
+}
+
+inline void line(const QString &operation, double ours, double floor, double limit)
+{
+    out() << QStringLiteral("%1 %2 %3  < %4 ms  %5")
+                 .arg(operation, -44)
+                 .arg(ours, 9, 'f', 2)
+                 .arg(floor < 0 ? QStringLiteral("-") : QString::number(floor, 'f', 2), 9)
+                 .arg(limit)
+                 .arg(ours < limit ? QStringLiteral("PASS") : QStringLiteral("FAIL"))
+          << Qt::endl;
+}
+
+// A private home for the run, so that the user's own database is never touched. Make it
+// before the application object.
+struct PrivateHome
+{
+    PrivateHome()
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QTemporaryDir dir;
+};
+
+// Copies `bank` to where the program looks for its database; the installed file's path,
+// or empty when it could not be copied.
+inline QString installBank(const QString &bank)
+{
+    const QString data = QDir::homePath() + QStringLiteral("/Documents/Marrowdale Data");
+    QDir().mkpath(data);
+    const QString file = data + QStringLiteral("/MOX5D.rsd");
+    if (!QFile::copy(bank, file)) {
+        QTextStream(stderr) << "cannot copy the bank" << Qt::endl;
+        return {};
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    return file;
+}
+
+// The heading of the table that line() fills.
+inline void heading(const QString &title)
+{
+    out() << title << Qt::endl
+          << Qt::endl
+          << QStringLiteral("%1 %2 %3  %4")
+                 .arg(QStringLiteral("operation"), -44)
+                 .arg(QStringLiteral("ours ms"), 9)
+                 .arg(QStringLiteral("floor ms"), 9)
+                 .arg(QStringLiteral("target"))
+          << Qt::endl;
+}
+
+} // namespace bench

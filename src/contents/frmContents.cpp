@@ -80,6 +80,7 @@ void frmContents::Open()
     enableWindowModeItems();
 
     cmdGet()->Push();
+    enableChapterButtons();
 }
 
 void frmContents::Timer2_Action()

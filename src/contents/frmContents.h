@@ -14,6 +14,7 @@
 #include "Timer.h"
 
 class QAction;
+class frmMain;
 
 // The table of contents, the hub of the program: it lists the chapters, shows the last
 // session, the current chapter's high score and study time and the statistics of the
@@ -276,6 +277,28 @@ protected:
     bool paintContent(QPainter &painter) override; // frmContents_skins.cpp
 
 private:
+    // The chapter panel (frmContents_chapters.cpp).
+    enum class Destination { Exists, Created, Declined, Failed };
+    // The chapter chosen in List1: its current row when selected; otherwise empty.
+    QString chosenChapter() const;
+    // The chosen chapter that a panel operation works on; empty, after `noneChosen` or a
+    // refusal of "All", when there is none.
+    QString sourceChapter(const QString &noneChosen);
+    // The trimmed text of txtRename; empty, after `blank` or a refusal of "All", when it
+    // names no chapter.
+    QString destinationChapter(const QString &blank);
+    void openPanelMode(const QString &mode);
+    void renameChapter();
+    void mergeChapter();
+    // Looks the destination up (CheckList) and offers to create it when there is none.
+    Destination offerToCreate(const QString &name);
+    // The checked source and destination of a merge or copy (`verb`); false, after saying
+    // why, when the operation cannot go on.
+    bool choosePair(const QString &noSource, const QString &intoItself, const QString &verb,
+                    QString &from, Destination &destination);
+    // Delete Chapter and Rename are enabled while one chapter is chosen and no mode is open.
+    void enableChapterButtons();
+
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
@@ -292,6 +315,12 @@ private:
     void resetStudyTime(const QString &question, bool allChapters);
     // Green, yellow or red by the percent; a negative percent (nothing answered) is blue.
     void setLight(int percent);
+    // The whole bank becomes the current "chapter", figures and all.
+    void showWholeBank();
+    // Shows the test window for a launch, made afresh unless one is on show.
+    frmMain *startTest();
+    // Hides this window while a launched test is on show.
+    void hideWhileTesting();
     // Ends a test in progress as its File > Exit does; false when it stays open.
     bool storeTestInProgress();
     // The chapter whose high score and study time the fields show.

@@ -35,6 +35,11 @@ ControlDesign hiddenTime(const QString &name)
     return ControlDesign::label(name, kParked).text("0").size(kSmallText).align(kRight).hidden();
 }
 
+ControlDesign studyModeButton(const QString &name, const QString &caption, int row)
+{
+    return ControlDesign::pushButton(name, {712, 656 + 19 * row, 300, 18}).text(caption).size(9);
+}
+
 ControlDesign hiddenButton(const QString &name, const QString &caption)
 {
     return ControlDesign::pushButton(name, kParked).text(caption).hidden();
@@ -89,9 +94,10 @@ void frmContents::CreateControls()
             .text("OK")
             .hidden()
             .parent("GroupBox1"),
+        // The results window it opens is not built yet.
         ControlDesign::pushButton("cmdCharts", {470, 487, 167, 20})
             .text("Tell Me How I'm Doing")
-            .hidden()
+            .disabled()
             .parent("GroupBox1"),
         ControlDesign::pushButton("cmdReport2", {525, 520, 57, 18})
             .text("Print")
@@ -146,8 +152,10 @@ void frmContents::CreateControls()
     // Terminology and exit.
     buildControls({
         ControlDesign::groupBox("GroupBox2", {1028, 710, 216, 46}),
+        // The terminology library is not built yet.
         ControlDesign::pushButton("cmdTerms", {1038, 722, 105, 21})
             .text("Terminology")
+            .disabled()
             .parent("GroupBox2"),
         ControlDesign::pushButton("cmdExit", {1158, 722, 75, 21})
             .text("Exit")
@@ -275,6 +283,12 @@ void frmContents::CreateControls()
     on("cmdNew", &PushButton::Action, this, &frmContents::cmdNew_Action);
     on("cmdDelete", &PushButton::Action, this, &frmContents::cmdDelete_Action);
     on("cmdInput", &PushButton::Action, this, &frmContents::cmdInput_Action);
+    onContextualMenu("txtNewChapter", [this](QMenu *base, int x, int y) {
+        return txtNewChapter_ConstructContextualMenu(base, x, y);
+    });
+    onContextualMenu("txtRename", [this](QMenu *base, int x, int y) {
+        return txtRename_ConstructContextualMenu(base, x, y);
+    });
 
     // The fields that this window shares with the others, and its hidden buttons.
     buildControls({
@@ -313,18 +327,18 @@ void frmContents::CreateControls()
         hiddenTime("txtTotalHours"),
         hiddenTime("txtTotalMinutes"),
         hiddenButton("cmdGet", "Get"),
-        hiddenButton("cmdReview", "Try New Review Feature"),
-        hiddenButton("cmdFindNew", "New Questions")
-            .helpTag("Loads new questions added to this version of the application.")
-            .defaultButton(),
-        hiddenButton("cmdChange", "Updated Questions")
+        // The other study modes, one under the other in the free corner beside the exit;
+        // a button whose window is not built yet is disabled.
+        studyModeButton("cmdReview", "Try New Review Feature", 0).disabled(),
+        studyModeButton("cmdFindNew", "New Questions", 1)
+            .helpTag("Loads new questions added to this version of the application."),
+        studyModeButton("cmdChange", "Updated Questions", 2)
             .helpTag("Loads all questions that have been updated since the previous software "
                      "release."),
-        hiddenButton("cmdScene", "Scenario Questions")
-            .helpTag("Searches database for all secenario based questions")
-            .defaultButton(),
-        hiddenButton("cmdSkill", "National Registry Skill Sheets"),
-        hiddenButton("cmdNR", "National Registry Simulation Test"),
+        studyModeButton("cmdScene", "Scenario Questions", 3)
+            .helpTag("Searches database for all secenario based questions"),
+        studyModeButton("cmdSkill", "National Registry Skill Sheets", 4).disabled(),
+        studyModeButton("cmdNR", "National Registry Simulation Test", 5).disabled(),
     });
     on("cmdGet", &PushButton::Action, this, &frmContents::cmdGet_Action);
     on("cmdReview", &PushButton::Action, this, &frmContents::cmdReview_Action);

@@ -1,52 +1,238 @@
 #include "frmContents.h"
 
 #include "MessageService.h"
+#include "QuestionDatabase.h"
+#include "QuestionTable.h"
+#include "RecallTable.h"
+#include "SpeechService.h"
+#include "WindowRegistry.h"
 #include "frmMain.h"
 
-// Choosing a chapter and loading it into the test window. The other launches, the chapter
-// panel, the user's name and the other windows' buttons come with the chapter work; until
-// then each does nothing, and a key or mouse handler lets the control have its event.
+// Choosing a chapter, every launch of the test window, the user's name and the other
+// windows' buttons.
+
+namespace {
+
+const QString kAll = QStringLiteral("All");
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// --- Choosing a chapter ----------------------------------------------------------------------
 
 void frmContents::List1_Change()
 {
     const QListWidgetItem *row = List1()->currentItem();
-    if (!row || !row->isSelected())
-        return;
-    txtK()->setText(row->text());
-    txtChapter()->setText(row->text());
+    const QString chosen = row && row->isSelected() ? row->text() : QString();
+    txtChapter()->setText(chosen);
+    txtNewChapter()->setText(chosen);
+    enableChapterButtons();
+    cmdLoadChapter()->setEnabled(!sameText(chosen, kAll));
+    txtK()->setText(chosen);
     txtNewMinutes()->clear();
     txtNewHours()->clear();
     GetLastScore();
     cmdGet()->Push();
 }
 
-void frmContents::List1_DoubleClick()
+void frmContents::List1_MouseEnter()
 {
-    cmdLoadChapter_Action();
+    List1()->viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+bool frmContents::Reset_MouseDown(int, int)
+{
+    showWholeBank();
+    return false;
+}
+
+void frmContents::showWholeBank()
+{
+    cmdLoadChapter()->setEnabled(false);
+    txtK()->setText(kAll);
+    txtChapter()->setText(kAll);
+    GetTotalTime();
+    GetLastScore();
+    cmdGet()->Push();
+}
+
+// --- Launching the test window ---------------------------------------------------------------
+
+frmMain *frmContents::startTest()
+{
+    // A test window left hidden, as Print leaves one, holds the set it was made for; every
+    // launch starts from its own.
+    if (WindowRegistry::isOpen<frmMain>() && !frmMain::instance()->isVisible())
+        frmMain::instance()->Close();
+    frmMain *test = frmMain::instance();
+    test->Show();
+    return test;
+}
+
+void frmContents::hideWhileTesting()
+{
+    // A launch whose test found nothing to show has closed the test window again and
+    // shown this one; it stays.
+    if (WindowRegistry::isOpen<frmMain>() && frmMain::instance()->isVisible())
+        hide();
 }
 
 void frmContents::cmdLoadChapter_Action()
 {
-    if (txtChapter()->text().trimmed().isEmpty()) {
+    if (txtChapter()->text().isEmpty()) {
         MsgBox(QStringLiteral(
             "There is no chapter selected. Please create or select a chapter first."));
         return;
     }
-    frmMain *test = frmMain::instance();
-    test->Show();
+    txtNewMinutes()->clear();
+    txtNewHours()->clear();
+    frmMain *test = startTest();
     test->txtK()->setText(txtK()->text());
-    hide();
+    hideWhileTesting();
 }
 
-bool frmContents::txtEnterName_KeyDown(const QString &)
+void frmContents::cmdLoadAll_Action()
 {
+    showWholeBank();
+    if (QuestionTable::count(MOX5D, kAll) == 0) {
+        MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure "
+                              "you have created a chapter and have added questions."));
+        return;
+    }
+    startTest();
+    hideWhileTesting();
+}
+
+void frmContents::List1_DoubleClick()
+{
+    const QListWidgetItem *row = List1()->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    startTest();
+    txtNewMinutes()->clear();
+    txtNewHours()->clear();
+    hideWhileTesting();
+}
+
+void frmContents::PushButton1_Action()
+{
+    if (sameText(txtUn()->text(), QStringLiteral("0"))) {
+        MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK()->text()
+               + QStringLiteral(" ."));
+        return;
+    }
+    startTest()->cmdUnanswered()->Push();
+    hideWhileTesting();
+}
+
+void frmContents::PushButton2_Action()
+{
+    startTest()->cmdElephant()->Push();
+    hideWhileTesting();
+}
+
+void frmContents::cmdMistakes_Action()
+{
+    startTest()->cmdResume3()->Push();
+}
+
+void frmContents::cmdReLoad_Action()
+{
+    startTest()->cmdResume2()->Push();
+}
+
+void frmContents::List2_DoubleClick()
+{
+    const QListWidgetItem *row = List2()->currentItem();
+    if (!row || !row->isSelected() || row->text().isEmpty())
+        return;
+    txtQuestion()->setText(row->text());
+    startTest()->cmdFindFast()->Push();
+}
+
+void frmContents::cmdFindNew_Action()
+{
+    startTest()->FindNew();
+}
+
+void frmContents::cmdChange_Action()
+{
+    startTest()->FindChange();
+}
+
+void frmContents::cmdScene_Action()
+{
+    startTest()->FindScene();
+}
+
+// --- Printing through the test window ------------------------------------------------------
+
+void frmContents::cmdPrint_Action()
+{
+    // The report is of the last session's chapter: it becomes current, figures and all.
+    txtK()->setText(txtChapterLook()->text());
+    txtChapter()->setText(txtChapterLook()->text());
+    GetLastScore();
+    cmdGet()->Push();
+    startTest()->control<PushButton>(QStringLiteral("cmdReport"))->Push();
+}
+
+void frmContents::cmdReport2_Action()
+{
+    if (!QuestionDatabase::isAll(txtK()->text()))
+        txtK()->setText(txtChapter()->text());
+    txtChapter()->setText(txtK()->text());
+    GetLastScore();
+    cmdGet()->Push();
+    // The test window prints without being shown.
+    frmMain *test = frmMain::instance();
+    test->txtK()->setText(txtK()->text());
+    test->control<PushButton>(QStringLiteral("cmdReport2"))->Push();
+}
+
+// --- The user's name and the other windows --------------------------------------------------
+
+void frmContents::cmdCharts_Action()
+{
+    if (txtEnterName()->text().isEmpty()) {
+        SpeechService::current().speak(
+            QStringLiteral("Greetings from Marrowdale Software.  Before we start I would like to "
+                           "know your name.  Please enter one in the box I have provided you"),
+            false);
+        txtEnterName()->show();
+        cmdOK()->show();
+        cmdReport2()->hide();
+        txtEnterName()->setFocus();
+        return;
+    }
+    // The results window it opens comes with the results; the button waits for it disabled.
+    cmdReport2()->show();
+}
+
+bool frmContents::txtEnterName_KeyDown(const QString &key)
+{
+    if (key == QLatin1String("\r"))
+        cmdOK()->Push();
     return false;
 }
 
-void frmContents::cmdOK_Action() {}
+void frmContents::cmdOK_Action()
+{
+    SpeechService::current().speak(QStringLiteral("Thank you ") + txtEnterName()->text()
+                                       + QStringLiteral("_. I will make a note of that."),
+                                   false);
+    if (!RecallTable::setUserName(MOX5D, txtEnterName()->text()))
+        MsgBox(QStringLiteral("Your name could not be saved."));
+    MOX5D.Commit();
+    cmdOK()->hide();
+    txtEnterName()->hide();
+}
 
-void frmContents::cmdCharts_Action() {}
-
+// The windows these open come with later work; their buttons wait disabled.
 void frmContents::cmdTerms_Action() {}
 
 void frmContents::cmdReview_Action() {}
@@ -54,66 +240,3 @@ void frmContents::cmdReview_Action() {}
 void frmContents::cmdSkill_Action() {}
 
 void frmContents::cmdNR_Action() {}
-
-void frmContents::cmdReport2_Action() {}
-
-void frmContents::cmdReLoad_Action() {}
-
-void frmContents::cmdPrint_Action() {}
-
-void frmContents::PushButton1_Action() {}
-
-void frmContents::cmdLoadAll_Action() {}
-
-void frmContents::PushButton2_Action() {}
-
-void frmContents::cmdFindNew_Action() {}
-
-void frmContents::cmdMistakes_Action() {}
-
-void frmContents::cmdChange_Action() {}
-
-void frmContents::cmdScene_Action() {}
-
-void frmContents::List1_MouseEnter() {}
-
-void frmContents::List2_DoubleClick() {}
-
-bool frmContents::Reset_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmContents::cmdInput_Action() {}
-
-void frmContents::cmdMerge_Action() {}
-
-void frmContents::cmdCopy_Action() {}
-
-void frmContents::cmdRename_Action() {}
-
-void frmContents::cmdCancel_Action() {}
-
-void frmContents::cmdNew_Action() {}
-
-void frmContents::cmdSave_Action() {}
-
-void frmContents::cmdDelete_Action() {}
-
-bool frmContents::txtNewChapter_ConstructContextualMenu(QMenu *, int, int)
-{
-    return true; // the field's own menu shows
-}
-
-bool frmContents::txtRename_ConstructContextualMenu(QMenu *, int, int)
-{
-    return true;
-}
-
-void frmContents::CheckList() {}
-
-void frmContents::CallCopy() {}
-
-void frmContents::DeleteRemember() {}
-
-void frmContents::RenameRemember() {}

@@ -39,7 +39,8 @@ public:
     static Change rename(Database &db, const QString &from, const QString &to);
     // Moves the questions into another chapter; the rest stays.
     static Change merge(Database &db, const QString &from, const QString &into);
-    // Copies the questions with fresh bank numbers, after the destination's own.
+    // Copies the questions with fresh bank numbers, after the destination's own; a copy
+    // keeps every other field of its question, picture and video included.
     static Change copy(Database &db, const QString &from, const QString &to);
     // Deletes the chapter's history, questions and row.
     static Change remove(Database &db, const QString &chapter);

@@ -403,21 +403,20 @@ bool QuestionTable::renameChapter(Database &db, const QString &from, const QStri
 bool QuestionTable::copyChapter(Database &db, const QString &from, const QString &to)
 {
     // Copies in stored order with fresh bank numbers, continuing the destination's
-    // question numbers.
+    // question numbers; every other column, media and memory flags included, goes along.
     Transaction tx(db);
     const qint64 firstCall = nextCall(db);
     const qint64 firstQNUM = nextQNUM(db, to);
     // The spellings' plain placeholders follow ?3 in the text, so they number from ?4.
     SqlParams params{firstCall, firstQNUM, to.trimmed()};
-    const QString sql
-        = QStringLiteral(
-              "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Memo, Remember, "
-              "Teach, FF, Chapter) "
-              "SELECT Question, Answer, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), A, B, C, D, "
-              "Memo, Remember, Teach, FF, ?3 FROM (SELECT *, row_number() OVER (ORDER BY rowid) - "
-              "1 "
-              "AS n FROM Questions WHERE%1) ORDER BY n")
-              .arg(inChapter(db, from, params));
+    const QString kept = QStringLiteral("Question, Answer, A, B, C, D, Picture, E, picbox, X, "
+                                        "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, "
+                                        "Teach, Remember, XX");
+    const QString sql = QStringLiteral("INSERT INTO Questions (%1, QNUM, Call, Chapter) "
+                                       "SELECT %1, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), ?3 "
+                                       "FROM (SELECT *, row_number() OVER (ORDER BY rowid) - 1 "
+                                       "AS n FROM Questions WHERE%2) ORDER BY n")
+                            .arg(kept, inChapter(db, from, params));
     return db.SQLExecute(sql, params) && tx.commit();
 }
 

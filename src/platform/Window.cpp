@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "MenuBarModel.h"
 #include "PushButton.h"
+#include "TextField.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -293,6 +294,16 @@ bool Window::onDoubleClick(const QString &name, std::function<void()> handler)
     if (c)
         ControlEvents::of(c)->doubleClick = std::move(handler);
     return c;
+}
+
+bool Window::onContextualMenu(const QString &name,
+                              std::function<bool(QMenu *base, int x, int y)> handler)
+{
+    auto *field = qobject_cast<TextField *>(
+        lookup(name, TextField::staticMetaObject, "onContextualMenu()"));
+    if (field)
+        field->setContextualMenuHandler(std::move(handler));
+    return field;
 }
 
 bool Window::onOpen(const QString &name, std::function<void()> handler)

@@ -15,6 +15,7 @@
 
 class MenuBarModel;
 class PushButton;
+class QMenu;
 class QPainter;
 
 // A window of the program, built from its design: settings first, then the controls in
@@ -96,6 +97,9 @@ protected:
     bool onMouseEnter(const QString &name, std::function<void()> handler);
     // For a list, a double click on one of its rows.
     bool onDoubleClick(const QString &name, std::function<void()> handler);
+    // For a text field, the filling of its context menu (see TextField).
+    bool onContextualMenu(const QString &name,
+                          std::function<bool(QMenu *base, int x, int y)> handler);
     // Runs once as the window opens: after build() has made every control and before
     // Event_Open. Hooked after the window has opened, it runs at once.
     bool onOpen(const QString &name, std::function<void()> handler);

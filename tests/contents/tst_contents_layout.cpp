@@ -40,7 +40,7 @@ const Designed kDesign[] = {
     {"lbl2", "Label", {404, 208, 194, 19}, "Question Bank Information:", true, true},
     {"txtEnterName", "TextField", {431, 518, 138, 22}, "", false, true},
     {"cmdOK", "PushButton", {610, 519, 55, 20}, "OK", false, true},
-    {"cmdCharts", "PushButton", {470, 487, 167, 20}, "Tell Me How I'm Doing", false, true},
+    {"cmdCharts", "PushButton", {470, 487, 167, 20}, "Tell Me How I'm Doing", true, false},
     {"cmdReport2", "PushButton", {525, 520, 57, 18}, "Print", true, true},
     {"Light1", "ElasticCanvas", {398, 233, 10, 12}, "", true, true},
     {"grp1", "GroupBox", {399, 18, 861, 161}, "", true, true},
@@ -54,7 +54,7 @@ const Designed kDesign[] = {
     {"txtChk", "Label", {958, 150, 299, 23}, "Include All Questions Incorrectly Answered?", true, true},
     {"cmbSkin", "PopupMenu", {1064, 47, 180, 20}, "Available Skins", true, true},
     {"GroupBox2", "GroupBox", {1028, 710, 216, 46}, "", true, true},
-    {"cmdTerms", "PushButton", {1038, 722, 105, 21}, "Terminology", true, true},
+    {"cmdTerms", "PushButton", {1038, 722, 105, 21}, "Terminology", true, false},
     {"cmdExit", "PushButton", {1158, 722, 75, 21}, "Exit", true, true},
     {"GroupBox3", "GroupBox", {395, 564, 302, 135}, "", true, true},
     {"PushButton1", "PushButton", {412, 624, 277, 20}, "Load Unanswered Questions Only", true, true},
@@ -122,12 +122,12 @@ const Designed kDesign[] = {
     {"txtTotalHours", "Label", {}, "0", false, true},
     {"txtTotalMinutes", "Label", {}, "0", false, true},
     {"cmdGet", "PushButton", {}, "Get", false, true},
-    {"cmdReview", "PushButton", {}, "Try New Review Feature", false, true},
-    {"cmdFindNew", "PushButton", {}, "New Questions", false, true},
-    {"cmdChange", "PushButton", {}, "Updated Questions", false, true},
-    {"cmdScene", "PushButton", {}, "Scenario Questions", false, true},
-    {"cmdSkill", "PushButton", {}, "National Registry Skill Sheets", false, true},
-    {"cmdNR", "PushButton", {}, "National Registry Simulation Test", false, true},
+    {"cmdReview", "PushButton", {712, 656, 300, 18}, "Try New Review Feature", true, false},
+    {"cmdFindNew", "PushButton", {712, 675, 300, 18}, "New Questions", true, true},
+    {"cmdChange", "PushButton", {712, 694, 300, 18}, "Updated Questions", true, true},
+    {"cmdScene", "PushButton", {712, 713, 300, 18}, "Scenario Questions", true, true},
+    {"cmdSkill", "PushButton", {712, 732, 300, 18}, "National Registry Skill Sheets", true, false},
+    {"cmdNR", "PushButton", {712, 751, 300, 18}, "National Registry Simulation Test", true, false},
     {"Timer2", "Timer", {}, "", true, true},
     {"cmdMistakes", "PushButton", {1027, 661, 209, 20}, "Load Incorrect Questions Only", true, true},
 };
@@ -178,7 +178,7 @@ const QSet<QString> kTextSetByOpening{"staCount",
                                       "txtTotalMinutes"};
 // The percent sign shows only with a high score; the chosen chapter enables or disables
 // loading and deleting it.
-const QSet<QString> kStateSetByOpening{"lblPercent", "cmdLoadChapter", "cmdDelete"};
+const QSet<QString> kStateSetByOpening{"lblPercent", "cmdLoadChapter", "cmdDelete", "cmdInput"};
 
 QString textOf(QObject *control)
 {
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QTest::newRow("window") << QString();
         QTest::newRow("chapter field") << QStringLiteral("txtChapter");
         QTest::newRow("chapter list") << QStringLiteral("List1");
-        QTest::newRow("button") << QStringLiteral("cmdTerms");
+        QTest::newRow("button") << QStringLiteral("cmdLoadAll");
     }
     void escapePushesExit()
     {
@@ -319,8 +319,7 @@ private Q_SLOTS:
         QCOMPARE(pushed.size(), 1);
     }
 
-    // No other button answers Escape, and Return pushes nothing: the two default buttons are
-    // hidden.
+    // No other button answers Escape, and Return pushes nothing: no button is the default.
     void returnAndEscapeReachNoOtherButton()
     {
         RecordingQuit quit;

@@ -190,22 +190,34 @@ private Q_SLOTS:
     {
         QFETCH(QString, to);
         QFETCH(int, firstQNUM);
+        // q3 carries a value in every column that a copy keeps.
+        QVERIFY(m_db->SQLExecute(QStringLiteral(
+            "UPDATE Questions SET A = 'a', B = 'b', C = 'c', D = 'd', Picture = 'Splint.jpg', "
+            "E = 'e', picbox = 'p', X = 'X', Memo = 'memo', FF = '2', Elephant = 'X', "
+            "Snoop = 'B', Photo = 'ph', D_Strip1 = 's', Video = 'Splint.mov', Teach = 't', "
+            "Remember = 'X', XX = 'x' WHERE rowid = 3")));
+        const QStringList before = tableText(*m_db, "Questions");
         QCOMPARE(ChapterTable::copy(*m_db, QStringLiteral("doctor's orders"), to), Change::Done);
 
         // The sources in stored order: q1 (QNUM 5), q3 (2), q6 (10); highest Call is 40.
         const RecordSet all = QuestionTable::chapter(*m_db, QStringLiteral("All"));
         QCOMPARE(all.RecordCount(), 10);
+        const QStringList renumbered{"ID", "QNUM", "Call", "Chapter"};
         for (int i = 0; i < 3; ++i) {
             const int row = 7 + i;
+            const int source = QList<int>{0, 2, 5}.at(i);
+            for (const QString &column : all.columns()) {
+                if (!renumbered.contains(column, Qt::CaseInsensitive))
+                    QCOMPARE(all.valueAt(row, column), all.valueAt(source, column));
+            }
             QCOMPARE(all.valueAt(row, QStringLiteral("Question")),
                      (QStringList{"q1", "q3", "q6"}).at(i));
-            QCOMPARE(all.valueAt(row, QStringLiteral("Answer")),
-                     (QStringList{"A", "C", "B"}).at(i));
             QCOMPARE(all.valueAt(row, QStringLiteral("Chapter")), to);
             QCOMPARE(all.valueAt(row, QStringLiteral("QNUM")), QString::number(firstQNUM + i));
             QCOMPARE(all.valueAt(row, QStringLiteral("Call")), QString::number(41 + i));
         }
-        QCOMPARE(tableText(*m_db, "Questions").mid(0, 7), m_before.value("Questions"));
+        QCOMPARE(all.valueAt(8, QStringLiteral("Video")), QStringLiteral("Splint.mov"));
+        QCOMPARE(tableText(*m_db, "Questions").mid(0, 7), before);
         QCOMPARE(tableText(*m_db, "Chapters"), m_before.value("Chapters"));
         QCOMPARE(tableText(*m_db, "Remember"), m_before.value("Remember"));
     }

@@ -1,0 +1,268 @@
+#include "Fixture.h"
+#include "ListBox.h"
+#include "PushButton.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+#include "TextField.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+#include "frmMain.h"
+
+#include <QLabel>
+
+namespace {
+
+// "Roofs": one question unanswered, one answered wrongly (in both memories), one answered
+// right and marked new. "Walls": two answered right. The last session was on "Walls".
+const char kBank[] = R"(
+INSERT INTO Settings1 (fontmain, fontbold, backcolor, state, Correct, Incorrect, Score, Count,
+  Total, Chapter)
+VALUES ('System', '0', '#000000', 'Bypass Answer Button', '2', '0', '100', '2', '2', 'Walls');
+INSERT INTO Recall (Count, Chapter) VALUES ('Normal', '');
+INSERT INTO Chapters (Chapter, Line) VALUES ('Roofs', 'E'), ('Walls', '90'), ('Empty', 'E');
+INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, X, Elephant, E,
+  Snoop, Remember, Memo) VALUES
+  ('Slate or tile?', 'a', 'b', 'c', 'd', 'A', 'Roofs', '1', '1', '1', '', '', '', '', 'R', ''),
+  ('Flashing is?', 'a', 'b', 'c', 'd', 'B', 'Roofs', '2', '2', '1', 'X', 'X', 'X', 'A', 'X', ''),
+  ('Ridge height?', 'a', 'b', 'c', 'd', 'C', 'Roofs', '3', '3', '1', '', '', '', 'C', 'X',
+   'NTQ'),
+  ('Brick or stone?', 'a', 'b', 'c', 'd', 'A', 'Walls', '1', '4', '1', '', '', '', 'A', 'X', ''),
+  ('Mortar mix?', 'a', 'b', 'c', 'd', 'B', 'Walls', '2', '5', '1', '', '', '', 'B', 'X', '');
+)";
+
+} // namespace
+
+// Every way the table of contents starts the test window: the chapter or set it opens on,
+// and which windows are on screen afterwards.
+class ContentsLaunchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        m_contents = frmContents::instance();
+        m_contents->Show();
+    }
+    void cleanup()
+    {
+        WindowRegistry::closeAll();
+        m_messages.shown.clear();
+        m_messages.asked.clear();
+        m_messages.answers.clear();
+    }
+
+    void launches_data()
+    {
+        QTest::addColumn<QString>("chapter"); // chosen in the list; "All" through Find All
+        QTest::addColumn<QString>("launch");
+        QTest::addColumn<QString>("testChapter"); // empty: no test window afterwards
+        QTest::addColumn<QStringList>("calls"); // the test's set, by bank number
+        QTest::addColumn<bool>("contentsShown");
+        QTest::addColumn<QStringList>("messages");
+
+        const QStringList none;
+        QTest::newRow("load chapter") << "Roofs"
+                                      << "cmdLoadChapter"
+                                      << "Roofs" << QStringList{"1", "2", "3"} << false << none;
+        QTest::newRow("double-click on the chapter")
+            << "Roofs"
+            << "List1"
+            << "Roofs" << QStringList{"1", "2", "3"} << false << none;
+        QTest::newRow("load all chapters")
+            << "Roofs"
+            << "cmdLoadAll"
+            << "All" << QStringList{"1", "2", "3", "4", "5"} << false << none;
+        QTest::newRow("unanswered") << "Roofs"
+                                    << "PushButton1"
+                                    << "Roofs" << QStringList{"1"} << false << none;
+        QTest::newRow("unanswered: none")
+            << "Walls"
+            << "PushButton1"
+            << "" << none << true << QStringList{"There are no unanswered questions for Walls ."};
+        QTest::newRow("unanswered over all chapters") << "All"
+                                                      << "PushButton1"
+                                                      << "All" << QStringList{"1"} << false << none;
+        QTest::newRow("elephant") << "Roofs"
+                                  << "PushButton2"
+                                  << "Roofs" << QStringList{"2"} << false << none;
+        QTest::newRow("elephant: none, the chapter instead")
+            << "Walls"
+            << "PushButton2"
+            << "Walls" << QStringList{"4", "5"} << false
+            << QStringList{"You have no Elephant Memory questions currently stored.\n\n"
+                           "Question Database Resetting."};
+        QTest::newRow("incorrect") << "Roofs"
+                                   << "cmdMistakes"
+                                   << "Roofs" << QStringList{"2"} << true << none;
+        QTest::newRow("incorrect: none")
+            << "Walls"
+            << "cmdMistakes"
+            << "" << none << true
+            << QStringList{"You have no incorrectly answered questions currently stored."};
+        QTest::newRow("resume the last session") << "Roofs"
+                                                 << "cmdReLoad"
+                                                 << "Walls" << QStringList{"5"} << true << none;
+        QTest::newRow("a question answered wrongly")
+            << "Roofs"
+            << "List2"
+            << "Roofs" << QStringList{"2", "3"} << true << none;
+        QTest::newRow("new questions") << "Roofs"
+                                       << "cmdFindNew"
+                                       << "Roofs" << QStringList{"3"} << true << none;
+    }
+    void launches()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, launch);
+        QFETCH(QString, testChapter);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, contentsShown);
+        QFETCH(QStringList, messages);
+        choose(chapter);
+        if (launch == QLatin1String("List1")) {
+            m_contents->List1_DoubleClick();
+        } else if (launch == QLatin1String("List2")) {
+            m_contents->List2()->setCurrentRow(0);
+            m_contents->List2_DoubleClick();
+        } else {
+            m_contents->control<PushButton>(launch)->Push();
+        }
+
+        QCOMPARE(m_messages.shown, messages);
+        QCOMPARE(m_contents->isVisible(), contentsShown);
+        QCOMPARE(WindowRegistry::isOpen<frmMain>(), !testChapter.isEmpty());
+        if (testChapter.isEmpty())
+            return;
+        frmMain *test = frmMain::instance();
+        QVERIFY(test->isVisible());
+        QCOMPARE(test->txtK()->text(), testChapter);
+        QStringList seen;
+        for (int i = 0; i < calls.size(); ++i) {
+            if (i > 0)
+                test->cmdNext_Action();
+            seen << test->control<TextField>(QStringLiteral("txtCall"))->text();
+        }
+        QCOMPARE(seen, calls);
+    }
+
+    void choosingAChapterSetsTheButtonsAndFigures()
+    {
+        choose(QStringLiteral("Roofs"));
+        QCOMPARE(m_contents->txtNewChapter()->text(), QStringLiteral("Roofs"));
+        QVERIFY(m_contents->cmdDelete()->isEnabled());
+        QVERIFY(m_contents->cmdLoadChapter()->isEnabled());
+        QCOMPARE(m_contents->txtUn()->text(), QStringLiteral("1"));
+
+        choose(QStringLiteral("All"));
+        QCOMPARE(m_contents->txtK()->text(), QStringLiteral("All"));
+        QVERIFY(!m_contents->cmdLoadChapter()->isEnabled());
+        // Find All leaves the list's row as it was.
+        QCOMPARE(m_contents->List1()->currentItem()->text(), QStringLiteral("Roofs"));
+
+        // No row: nothing current, nothing to load or delete.
+        m_contents->List1()->clearSelection();
+        QCOMPARE(m_contents->txtK()->text(), QString());
+        QVERIFY(!m_contents->cmdDelete()->isEnabled());
+        m_contents->List1_DoubleClick();
+        m_contents->cmdLoadChapter()->Push();
+        QCOMPARE(m_messages.shown,
+                 QStringList{"There is no chapter selected. Please create or select a chapter "
+                             "first."});
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        m_contents->List2()->clearSelection();
+        m_contents->List2_DoubleClick();
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+    }
+
+    void printingMakesItsChapterCurrentWithoutShowingTheTest()
+    {
+        choose(QStringLiteral("Roofs"));
+        m_contents->txtChapter()->setText(QStringLiteral("Walls"));
+        m_contents->cmdReport2()->Push();
+        QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Walls"));
+        QCOMPARE(m_contents->txtChapter()->text(), QStringLiteral("Walls"));
+        QVERIFY(m_contents->staCount()->text().startsWith(QLatin1String("Walls has 2")));
+        QVERIFY(WindowRegistry::isOpen<frmMain>());
+        frmMain *hidden = frmMain::instance();
+        QVERIFY(!hidden->isVisible());
+        QCOMPARE(hidden->txtK()->text(), QStringLiteral("Walls"));
+
+        // The next launch does not take over the hidden window: it opens afresh.
+        hidden->rs = RecordSet();
+        m_contents->cmdLoadChapter()->Push();
+        frmMain *test = frmMain::instance();
+        QVERIFY(test != hidden);
+        QVERIFY(test->isVisible());
+        QCOMPARE(test->txtK()->text(), QStringLiteral("Walls"));
+        QCOMPARE(test->rs.RecordCount(), 2);
+
+        // Print Test Results reports the last session's chapter, made current.
+        test->Close();
+        m_contents->Show();
+        m_contents->cmdPrint()->Push();
+        QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Walls"));
+        QCOMPARE(m_contents->txtChapter()->text(), QStringLiteral("Walls"));
+        QVERIFY(m_contents->isVisible());
+    }
+
+    void loadAllIsRefusedOnlyForAnEmptyBank()
+    {
+        WindowRegistry::closeAll();
+        Fixture::installFromSql(QStringLiteral(
+            "INSERT INTO Settings1 (state, Chapter) VALUES ('Bypass Answer Button', 'All');"
+            "INSERT INTO Recall (Count, Chapter) VALUES ('Normal', '');"));
+        m_contents = frmContents::instance();
+        m_contents->cmdLoadAll()->Push();
+        QCOMPARE(m_messages.shown,
+                 QStringList{"Does not appear to be any questions available.  Please make sure "
+                             "you have created a chapter and have added questions."});
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QCOMPARE(m_contents->txtK()->text(), QStringLiteral("All"));
+    }
+
+    void theUsersNameIsAskedForSpokenToAndStored()
+    {
+        // The results window it leads to is not built yet, so the button waits disabled.
+        QVERIFY(!m_contents->cmdCharts()->isEnabled());
+        m_contents->cmdCharts_Action();
+        QVERIFY(!m_contents->txtEnterName()->isHidden());
+        QVERIFY(m_contents->cmdReport2()->isHidden());
+        QCOMPARE(m_speech.said.size(), 1);
+        m_contents->txtEnterName()->setText(QStringLiteral("Ann O'Neil"));
+        QVERIFY(!m_contents->txtEnterName_KeyDown(QStringLiteral("\r")));
+        QCOMPARE(m_speech.said.last(),
+                 QStringLiteral("Thank you Ann O'Neil_. I will make a note of that."));
+        QVERIFY(m_contents->txtEnterName()->isHidden());
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid")),
+                 QStringLiteral("Ann O'Neil"));
+    }
+
+private:
+    // A row of the chapter list, or "All" through Find All.
+    void choose(const QString &chapter)
+    {
+        if (chapter == QLatin1String("All")) {
+            m_contents->Reset_MouseDown(0, 0);
+            return;
+        }
+        ListBox *list = m_contents->List1();
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() == chapter)
+                list->setCurrentRow(i);
+        }
+    }
+
+    ScriptedMessages m_messages;
+    RecordingSpeech m_speech;
+    RecordingQuit m_quit;
+    TestClock m_clock;
+    frmContents *m_contents = nullptr;
+};
+
+TARNWICK_WINDOW_TEST_MAIN(ContentsLaunchTest)
+#include "tst_contents_launch.moc"

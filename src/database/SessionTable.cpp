@@ -11,9 +11,10 @@ const QString kTable = QStringLiteral("Clone");
 
 QString SessionTable::nextSessionNumber(Database &db)
 {
-    return fmt0(val(db.selectValue(
-                    QStringLiteral("SELECT Bookmark FROM Clone ORDER BY rowid DESC LIMIT 1")))
-                + 1);
+    // Numbers compare as numbers ("10" after "9"); text with no leading number counts as 0.
+    return fmt0(
+        val(db.selectValue(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone")))
+        + 1);
 }
 
 QString SessionTable::save(Database &db, const RecordSet &questions, const SessionInfo &info)
@@ -24,6 +25,8 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
         QStringLiteral("C"),        QStringLiteral("D"),       QStringLiteral("Chapter"),
         QStringLiteral("Memo"),     QStringLiteral("Picture"), QStringLiteral("Video"),
         QStringLiteral("Teach")};
+    if (questions.RecordCount() == 0)
+        return {};
     Transaction tx(db);
     const QString number = nextSessionNumber(db);
     for (int row = 0; row < questions.RecordCount(); ++row) {

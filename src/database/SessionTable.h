@@ -23,10 +23,11 @@ struct SessionEntry
 class SessionTable
 {
 public:
-    // The last stored row's session number plus one ("1" for an empty table).
+    // The highest stored session number plus one ("1" for an empty table).
     static QString nextSessionNumber(Database &db);
     // Appends every row of `questions` in its order as a new session, whole or not at
-    // all. Returns the session number, or empty text on failure.
+    // all. Returns the session number, or empty text on failure or for an empty set, which
+    // would make a number that no row holds.
     static QString save(Database &db, const RecordSet &questions, const SessionInfo &info);
     static QList<SessionEntry> list(Database &db);
     static RecordSet load(Database &db, const QString &bookmark);

@@ -1,11 +1,9 @@
 #include "frmMain.h"
 
 #include "MagicSpellerTA.h"
-#include "MarkTable.h"
 #include "MessageService.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
-#include "SettingsTable.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -53,36 +51,8 @@ bool frmMain::FileExit_Action()
 {
     if (!offerToSavePendingEdit())
         return false;
-    setCursor(Qt::WaitCursor);
-    MarkTable::clear(MOX5D);
-    stopSpeech();
-    auto *txtChapterLook = control<TextField>(QStringLiteral("txtChapterLook"));
-    auto *txtQNUMLook = control<TextField>(QStringLiteral("txtQNUMLook"));
-    const auto text = [this](const char *name) {
-        return control<QWidget>(QString::fromLatin1(name))->property("text").toString();
-    };
-    txtChapterLook->setText(txtK()->text());
-    txtQNUMLook->setText(txtK()->text() == QLatin1String("All") ? text("txtCall")
-                                                                : txtQNUM()->text());
-    rs2 = SettingsTable::row(MOX5D);
-    LastSession session;
-    session.Correct = text("txtCorrect");
-    session.Incorrect = text("txtIncorrect");
-    session.Score = text("txtScore");
-    session.Count = text("txtCount1");
-    session.balloon = text("txtTimer2");
-    session.Date1 = text("lblDate");
-    session.Time1 = text("lblTime");
-    session.Total = txtQNUMLook->text();
-    session.Chapter = txtChapterLook->text();
-    SettingsTable::saveLastSession(MOX5D, session);
-    MOX5D.Commit();
-    unsetCursor();
-
-    frmContents *contents = frmContents::instance();
-    contents->Show();
-    Close();
-    contents->GetScore();
-    contents->cmdGet()->Push();
+    // No high score, study time or history: those are the Exit button's.
+    storeLastSession();
+    returnToContents();
     return false;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class ReportWriter;
 class QCloseEvent;
 class QMenu;
 
@@ -499,6 +500,18 @@ private:
                      const std::function<void()> &showAfterwards = {});
     bool refuseWholeBank(); // a chapter command while every chapter is loaded
     bool m_resultQueued = false; // a spoken result waits; the next reading goes after it
+
+    // Sessions (frmMain_sessions.cpp).
+    // The first step of both ways out: clears the pass's marks, stops speech and stores
+    // the session in Settings1.
+    void storeLastSession();
+    // Shows the table of contents with the stored session and its chapter's statistics,
+    // and closes the test window.
+    void returnToContents();
+
+    // Printed reports (frmMain_reports.cpp): the heading and every incorrectly answered
+    // question of `missed`, numbered, each on one page.
+    void addMissedQuestions(ReportWriter &report, RecordSet &missed, bool wholeBank);
 
     // The stopwatch and the study timer (frmMain_timers.cpp).
     void resetStopWatch();

@@ -1,8 +1,6 @@
 #include "frmMain.h"
 
-#include "ListBox.h"
-
-// Handlers and methods whose behaviour comes with sessions, editing, appearance and the
+// Handlers and methods whose behaviour comes with editing, appearance and the
 // other windows. Until then each does nothing, and a key or mouse handler lets the
 // control have its event.
 
@@ -23,8 +21,6 @@ void frmMain::CallFonts() {}
 void frmMain::CallMixColors() {}
 
 void frmMain::DrawMyCanvas() {}
-
-void frmMain::RememberScore() {}
 
 bool frmMain::QuestionsUnlockQuestions_Action()
 {
@@ -75,10 +71,6 @@ void frmMain::cmdResume_Action() {}
 void frmMain::cmdTerms_Action() {}
 
 void frmMain::cmdBuild_Action() {}
-
-void frmMain::cmdExit_Action() {}
-
-void frmMain::cmdClone_Action() {}
 
 bool frmMain::txtLevel_KeyDown(const QString &)
 {
@@ -172,19 +164,3 @@ void frmMain::cmdColor_Action() {}
 void frmMain::cmb2_Open() {}
 
 void frmMain::cmb2_Change() {}
-
-void frmMain::CanRecall_MouseEnter() {}
-
-void frmMain::cmdOldLoad_Action() {}
-
-void frmMain::cmdDelete2_Action() {}
-
-void frmMain::cmdDeleteAll_Action() {}
-
-void frmMain::cmdLoad_Action() {}
-
-void frmMain::List2_Change() {}
-
-void frmMain::List2_MouseEnter() {}
-
-void frmMain::List2_DoubleClick() {}

@@ -13,7 +13,6 @@
 #include "PopupMenu.h"
 #include "QuestionTable.h"
 #include "RadioButton.h"
-#include "SettingsTable.h"
 #include "Timer.h"
 #include "Values.h"
 #include "frmContents.h"
@@ -30,13 +29,6 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-
-const char *const kOptionAreas[] = {"txtA", "txtB", "txtC", "txtD"};
-
-QString name(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 } // namespace
 
@@ -166,25 +158,6 @@ void frmMain::cmdCheat_Action()
     }
 }
 
-void frmMain::cmdRecall_Action()
-{
-    push(QStringLiteral("cmdCancel1"));
-    setShown(QStringLiteral("Canvas1"), false);
-    setShown(QStringLiteral("GroupBox14"), false);
-    setEnabledControl(QStringLiteral("cmdRecall"), false);
-    setEnabledControl(QStringLiteral("cmdClone"), false);
-    setShown(QStringLiteral("CanRecall"), true);
-}
-
-void frmMain::cmdCancel2_Action()
-{
-    setShown(QStringLiteral("CanRecall"), false);
-    setShown(QStringLiteral("GroupBox14"), true);
-    setShown(QStringLiteral("Canvas1"), true);
-    setEnabledControl(QStringLiteral("cmdClone"), true);
-    setEnabledControl(QStringLiteral("cmdRecall"), true);
-}
-
 bool frmMain::lblFont_MouseDown(int, int)
 {
     setShown(QStringLiteral("canFont"), true);
@@ -233,70 +206,6 @@ void frmMain::cmdElephant_Action()
                           "Question Database Resetting."));
     loadSet(QuestionTable::chapter(MOX5D, txtK()->text()));
     showContents();
-}
-
-void frmMain::cmdResume2_Action()
-{
-    if (!AskYesNo(QStringLiteral("Are you sure you would like to resume the last saved test? "))) {
-        showContents();
-        Close();
-        return;
-    }
-    rs2 = SettingsTable::row(MOX5D);
-    setFieldText(QStringLiteral("txtCorrect"), rs2.Field(QStringLiteral("Correct")));
-    setFieldText(QStringLiteral("txtIncorrect"), rs2.Field(QStringLiteral("Incorrect")));
-    setFieldText(QStringLiteral("txtScore"), rs2.Field(QStringLiteral("Score")));
-    setFieldText(QStringLiteral("txtCount1"), rs2.Field(QStringLiteral("Count")));
-    setFieldText(QStringLiteral("txtQNUMLook"), rs2.Field(QStringLiteral("Total")));
-    setFieldText(QStringLiteral("txtChapterLook"), rs2.Field(QStringLiteral("Chapter")));
-    const QString chapter = fieldText(QStringLiteral("txtChapterLook"));
-    txtK()->setText(chapter);
-    rs = QuestionTable::chapter(MOX5D, chapter);
-    // The resume point is a question number of the chapter, or of the bank for "All".
-    const QString column = chapter == kAll ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    const QString reached = fieldText(QStringLiteral("txtQNUMLook"));
-    rs.MoveFirst();
-    while (rs.hasRow() && rs.Field(column) != reached)
-        rs.MoveNext();
-    if (!rs.hasRow())
-        rs.MoveFirst();
-    setFieldNumber(QStringLiteral("txtSet"), rs.position() + 1);
-    showMovedTo(true);
-    setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
-    if (auto *bar = ProgressBar1())
-        bar->setValue(int(fieldVal(column == QStringLiteral("Call") ? QStringLiteral("txtCall")
-                                                                    : QStringLiteral("txtQNUM"))));
-}
-
-void frmMain::cmdReport_Action()
-{
-    // The last session's tallies and resume point; drawing the report belongs to printing.
-    rs2 = SettingsTable::row(MOX5D);
-    setFieldText(QStringLiteral("txtCorrect"), rs2.Field(QStringLiteral("Correct")));
-    setFieldText(QStringLiteral("txtIncorrect"), rs2.Field(QStringLiteral("Incorrect")));
-    setFieldText(QStringLiteral("txtScore"), rs2.Field(QStringLiteral("Score")));
-    setFieldText(QStringLiteral("txtCount1"), rs2.Field(QStringLiteral("Count")));
-    setFieldText(QStringLiteral("txtChapterLook"), rs2.Field(QStringLiteral("Chapter")));
-    setFieldText(QStringLiteral("txtQNUMLook"), rs2.Field(QStringLiteral("Total")));
-}
-
-void frmMain::cmdReport2_Action()
-{
-    // Walks the question memory of txtK as the print-out does, numbering each question;
-    // drawing the pages belongs to printing.
-    rs = QuestionTable::filtered(MOX5D, QuestionFilter::Incorrect, txtK()->text());
-    setFieldText(QStringLiteral("txtP"), QStringLiteral("1"));
-    qint64 item = 0;
-    for (rs.MoveFirst(); rs.hasRow(); rs.MoveNext()) {
-        UpdateDisplay();
-        setFieldNumber(QStringLiteral("txtN"), ++item);
-        const int correct = optionIndex(fieldText(QStringLiteral("txtAnswer")));
-        setFieldText(QStringLiteral("txtSnoop2"),
-                     correct >= 0 ? fieldText(name(kOptionAreas[correct])) : QString());
-        if (auto *bar = ProgressBar1())
-            bar->setValue(int(fieldVal(QStringLiteral("txtQNUM"))));
-    }
-    rs.MoveFirst();
 }
 
 void frmMain::showAgainByNumber(int fallbackPosition)

@@ -258,6 +258,7 @@ private:
     }
 
     ScriptedMessages m_messages;
+    RecordingPrint m_print;
     RecordingSpeech m_speech;
     RecordingQuit m_quit;
     TestClock m_clock;

@@ -87,6 +87,33 @@ private Q_SLOTS:
         QCOMPARE(bookmarks(SessionTable::list(*m_db)), listed);
     }
 
+    void sessionNumberIsTheHighestStoredPlusOne_data()
+    {
+        QTest::addColumn<QString>("rows"); // the Bookmark of each stored row, in stored order
+        QTest::addColumn<QString>("next");
+        QTest::newRow("highest not last") << "('5'), ('2')" << QStringLiteral("6");
+        QTest::newRow("compared as numbers") << "('9'), ('10')" << QStringLiteral("11");
+        QTest::newRow("no numbers") << "(''), ('abc'), (NULL)" << QStringLiteral("1");
+    }
+    void sessionNumberIsTheHighestStoredPlusOne()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, next);
+        Fixture::exec(m_db->DatabaseFile(),
+                      QStringLiteral("INSERT INTO Clone (Bookmark) VALUES ") + rows);
+        QCOMPARE(SessionTable::nextSessionNumber(*m_db), next);
+        QCOMPARE(saveChapter(QStringLiteral("Burns")), next);
+    }
+
+    void emptySetIsNotSaved()
+    {
+        QCOMPARE(saveChapter(QStringLiteral("Airway")), QStringLiteral("1"));
+        const QStringList before = tableText(*m_db, "Clone");
+        QCOMPARE(saveChapter(QStringLiteral("No such chapter")), QString());
+        QCOMPARE(tableText(*m_db, "Clone"), before);
+        QCOMPARE(SessionTable::nextSessionNumber(*m_db), QStringLiteral("2"));
+    }
+
     void saveAppendsAdjacentRowsInTheGivenOrder()
     {
         QCOMPARE(saveChapter(QStringLiteral("Burns")), QStringLiteral("1"));

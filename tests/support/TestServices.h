@@ -2,11 +2,14 @@
 
 #include "Clock.h"
 #include "MediaService.h"
+#include "PrintService.h"
 #include "QuitService.h"
 #include "SpeechService.h"
 #include "UrlService.h"
 
+#include <QFont>
 #include <QList>
+#include <QPointF>
 #include <QStringList>
 #include <QUrl>
 
@@ -95,4 +98,77 @@ public:
     }
 
     QStringList said;
+};
+
+// Records every page of every print job instead of printing: each text with its position
+// and font, in drawing order. `cancel` answers the print dialog with Cancel. Text is
+// measured simply, half its size per character and a line 1.25 times its size, so that
+// layouts do not depend on the fonts installed.
+class RecordingPrint : public PrintService
+{
+public:
+    struct Text
+    {
+        QPointF at;
+        QString text;
+        qreal size;
+        bool bold;
+    };
+
+    RecordingPrint() { install(this); }
+    ~RecordingPrint() override { install(nullptr); }
+
+    std::unique_ptr<PrintJob> begin(const QString &title) override
+    {
+        titles << title;
+        if (cancel)
+            return nullptr;
+        pages = {{}};
+        lines = 0;
+        finished = false;
+        return std::make_unique<Job>(this);
+    }
+
+    // The texts of one page, or of every page, in drawing order.
+    QStringList texts(int page) const
+    {
+        QStringList result;
+        for (const Text &text : pages.value(page))
+            result << text.text;
+        return result;
+    }
+    QStringList texts() const
+    {
+        QStringList result;
+        for (int page = 0; page < pages.size(); ++page)
+            result << texts(page);
+        return result;
+    }
+
+    QStringList titles; // one per dialog shown
+    bool cancel = false;
+    QSizeF pageSize{540, 720};
+    QList<QList<Text>> pages; // of the last job
+    int lines = 0; // rules drawn
+    bool finished = false;
+
+private:
+    struct Job : PrintJob
+    {
+        explicit Job(RecordingPrint *print) : m_print(print) {}
+        QSizeF size() const override { return m_print->pageSize; }
+        qreal textWidth(const QFont &font, const QString &text) const override
+        {
+            return font.pointSizeF() / 2 * text.size();
+        }
+        qreal lineSpacing(const QFont &font) const override { return font.pointSizeF() * 1.25; }
+        void drawText(const QPointF &topLeft, const QFont &font, const QString &text) override
+        {
+            m_print->pages.last().append(Text{topLeft, text, font.pointSizeF(), font.bold()});
+        }
+        void drawLine(const QPointF &, const QPointF &) override { ++m_print->lines; }
+        void newPage() override { m_print->pages.append(QList<Text>()); }
+        bool finish() override { return m_print->finished = true; }
+        RecordingPrint *m_print;
+    };
 };

@@ -418,6 +418,7 @@ private Q_SLOTS:
 private:
     frmMain *m_window = nullptr;
     ScriptedMessages m_messages;
+    RecordingPrint m_print;
     RecordingQuit m_quit;
 };
 

@@ -8,6 +8,7 @@
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
+#include "TestServices.h"
 #include "TestWindowFixture.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
@@ -421,6 +422,7 @@ private:
     }
 
     ScriptedMessages m_messages;
+    RecordingPrint m_print;
     frmMain *m_window = nullptr;
     Database m_db;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Service.h"
+
+#include <QPageSize>
+#include <QSizeF>
+
+#include <memory>
+
+class QFont;
+class QPointF;
+class QString;
+
+// The page of a print job that is being drawn. Every measure is in points, 72 to the inch,
+// from the top-left corner of the printable area; fonts are given in points as well.
+class PrintPage
+{
+public:
+    virtual ~PrintPage() = default;
+    // The printable area.
+    virtual QSizeF size() const = 0;
+    virtual qreal textWidth(const QFont &font, const QString &text) const = 0;
+    // From the top of one line of text to the top of the next.
+    virtual qreal lineSpacing(const QFont &font) const = 0;
+    // One line of text, its top-left corner at `topLeft`.
+    virtual void drawText(const QPointF &topLeft, const QFont &font, const QString &text) = 0;
+    virtual void drawLine(const QPointF &from, const QPointF &to) = 0;
+};
+
+// A print job: drawn page by page, printed when finished.
+class PrintJob : public PrintPage
+{
+public:
+    virtual void newPage() = 0;
+    // Ends the job; false when its output could not be made. A job that is dropped
+    // unfinished is finished then.
+    virtual bool finish() = 0;
+};
+
+// Printing. The program prints through the print dialog, where the user may also choose
+// to print to a PDF file; tests install a double.
+class PrintService : public Service<PrintService>
+{
+public:
+    virtual ~PrintService() = default;
+    // Shows the print dialog; null when the user cancels it.
+    virtual std::unique_ptr<PrintJob> begin(const QString &title);
+
+    // A job that writes `file` as PDF without asking, for tools and tests.
+    static std::unique_ptr<PrintJob> pdf(const QString &file, const QString &title,
+                                         QPageSize::PageSizeId paper = QPageSize::A4);
+};

@@ -288,6 +288,7 @@ bool QuestionTable::save(RecordSet &rs, const QuestionFields &f, const QString &
                         {QStringLiteral("Teach"), f.Teach.trimmed()},
                         {QStringLiteral("XX"), mark.trimmed()},
                         {QStringLiteral("Picture"), f.Picture.trimmed()},
+                        {QStringLiteral("Video"), f.Video.trimmed()},
                         {QStringLiteral("FF"), f.FF.trimmed()}});
 }
 
@@ -336,6 +337,18 @@ qint64 QuestionTable::insert(Database &db, const QuestionFields &f)
     record.Column(QStringLiteral("Remember"), QStringLiteral("R"));
     const qint64 rowid = db.InsertRecord(kTable, record);
     return rowid >= 0 && tx.commit() ? rowid : -1;
+}
+
+qint64 QuestionTable::insertCopy(Database &db, const QuestionFields &fields)
+{
+    Transaction tx(db);
+    const qint64 rowid = insert(db, fields);
+    if (rowid < 0
+        || !db.SQLExecute(QStringLiteral("UPDATE Questions SET Picture = ?, Video = ? "
+                                         "WHERE rowid = ?"),
+                          {fields.Picture.trimmed(), fields.Video.trimmed(), rowid}))
+        return -1;
+    return tx.commit() ? rowid : -1;
 }
 
 bool QuestionTable::remove(Database &db, qint64 rowid)

@@ -28,7 +28,7 @@ enum class NoteMarker {
 // The columns of a question that the editor writes.
 struct QuestionFields
 {
-    QString Question, A, B, C, D, Answer, Chapter, QNUM, Call, Memo, FF, Teach, Picture;
+    QString Question, A, B, C, D, Answer, Chapter, QNUM, Call, Memo, FF, Teach, Picture, Video;
 };
 
 // The counts that the table of contents shows for a chapter or the whole bank.
@@ -80,17 +80,19 @@ public:
     static bool markAnswered(RecordSet &rs);
     // XX of the current row: the session mark copied into the question.
     static bool setSessionMark(RecordSet &rs, const QString &mark);
-    // The whole-question save of the editor on the current row of `rs`; `mark` is the
-    // answered-in-this-pass mark of the position shown.
+    // The whole-question save of the editor on the current row of `rs`, in one UPDATE;
+    // `mark` is the answered-in-this-pass mark of the position shown.
     static bool save(RecordSet &rs, const QuestionFields &fields, const QString &mark);
     // Writes the picture or video file name of the current row.
     static bool setPicture(RecordSet &rs, const QString &fileName);
     static bool setVideo(RecordSet &rs, const QString &fileName);
 
     // Appends a new question (Remember "R") with the next Call of the bank and the next
-    // QNUM of its chapter; fields.QNUM, fields.Call and fields.Picture are not used (a
-    // picture is attached afterwards). Returns the rowid or -1.
+    // QNUM of its chapter; fields.QNUM, fields.Call, fields.Picture and fields.Video are not
+    // used (media are attached afterwards). Returns the rowid or -1.
     static qint64 insert(Database &db, const QuestionFields &fields);
+    // The same for a copy of a question, which keeps its picture and video.
+    static qint64 insertCopy(Database &db, const QuestionFields &fields);
     static qint64 nextCall(Database &db);
     static qint64 nextQNUM(Database &db, const QString &chapter);
 

@@ -4,8 +4,9 @@
 
 class TextField;
 
-// The picture and video of the shown question: shows what is attached, and attaches a
-// picture or video of the application folder's "Pictures" or "Video" folder by name.
+// The picture and video of the shown question. Choosing a file copies it into the user's
+// "Pictures" or "Video" folder and attaches it by name; removing detaches it and leaves
+// the file, which other questions may show.
 class frmImage : public Window
 {
     Q_OBJECT
@@ -20,8 +21,18 @@ protected:
 
 private:
     void showPicture();
-    void cmdAttachPicture_Action();
-    void cmdAttachVideo_Action();
+    void loadVideo();
+    void enableRemoving();
+    // Attaches `name` (empty: nothing) to the test window's question as its picture or video.
+    void storeInTestWindow(bool picture, const QString &name);
+    // The picture (true) or the video: chosen and kept, removed after asking, or set.
+    void attach(bool picture);
+    void detach(bool picture);
+    void setMedia(bool picture, const QString &name);
+    void cmdLoad_Action();
+    void cmdDelete_Action();
+    void cmdLoadVideo_Action();
+    void cmdDeleteVideo_Action();
     void cmdPlay_Action();
     void cmdClose_Action();
 };

@@ -15,6 +15,7 @@ class QAction;
 class ReportWriter;
 class QCloseEvent;
 class QMenu;
+struct QuestionFields;
 
 // The test window, where the user works through a question set one question at a time. One
 // instance at most; other windows reach it through instance() and hand it work by setting
@@ -458,9 +459,6 @@ private:
     // The Mark row paired with the shown position: its ID and mark into txtKey and lblX.
     void pairMark();
     void showMovedTo(bool clearChoiceNow);
-    // Reads the test's chapter again and shows the question numbered as lblB says, or the
-    // one at `fallbackPosition`.
-    void showAgainByNumber(int fallbackPosition);
     // Set loading and moving (frmMain_sets.cpp). loadSet makes `next` the current set on its
     // first row; a failed statement, or an empty one when `emptyMessage` is given, keeps the
     // set on show and says so.
@@ -513,7 +511,30 @@ private:
     // question of `missed`, numbered, each on one page.
     void addMissedQuestions(ReportWriter &report, RecordSet &missed, bool wholeBank);
 
+    // Editing (frmMain_editing.cpp).
+    void setQuestionFieldsEditable(bool editable);
+    // The answer letter and the level that a save needs; says what is wrong otherwise.
+    bool editIsValid();
+    QuestionFields shownFields() const;
+    // Shows the row `rowid` of the set on show, or of the test's chapter read again when the
+    // set lacks it, or else the one at `fallbackPosition`; rs, wq and txtSet move together.
+    void showSavedRow(qint64 rowid, int fallbackPosition);
+    void showAfterSave(); // the numbers and buttons that follow the stored question
+    bool storeShownQuestion(); // the pending edit of the shown question, whole or not at all
+    bool editingKey(const QString &key);
+    // Numbers the current set 1, 2, 3 ... in its order, and the rest of `scope` after it.
+    void renumber(const QString &scope, bool call);
+
     // The stopwatch and the study timer (frmMain_timers.cpp).
     void resetStopWatch();
+
+    // Custom test (frmMain_customtest.cpp).
+    void setBuilderMessage(const QString &text, const QColor &background);
+    QString pickedChapter() const; // the chapter chosen in List1; empty while none is
+    TextField *txtSelectChapter() const
+    {
+        return control<TextField>(QStringLiteral("txtSelectChapter"));
+    }
+
     qint64 m_studyCountedTo = Clock::current().msecs(); // clock msecs the study time covers
 };

@@ -319,7 +319,7 @@ void frmMain::UpDateXX()
     QuestionTable::setSessionMark(rs, kX);
     MOX5D.Commit();
     const qint64 bankNumber = fieldVal(QStringLiteral("txtCall"));
-    showAgainByNumber(rs.position());
+    showSavedRow(rs.rowid(), rs.position());
     setFieldNumber(QStringLiteral("lblB"), bankNumber);
 }
 

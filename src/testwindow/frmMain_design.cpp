@@ -450,6 +450,7 @@ void frmMain::_CreateControls2()
             .tabIndex(1)
             .parent("grpQuizwright"),
         ControlDesign::textField("txtSelectChapter", {867, 389, 238, 23})
+            .readOnly()
             .tabIndex(2)
             .parent("grpQuizwright"),
     });

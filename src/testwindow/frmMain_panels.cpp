@@ -3,10 +3,8 @@
 #include "AnswerModes.h"
 
 #include "Canvas.h"
-#include "ChapterTable.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
-#include "ListBox.h"
 #include "MarkTable.h"
 #include "MessageService.h"
 #include "Pictures.h"
@@ -121,23 +119,6 @@ void frmMain::cmdNotes_Action()
     }
 }
 
-void frmMain::cmdTransfer_Action()
-{
-    auto *list = control<ListBox>(QStringLiteral("List1"));
-    if (!list)
-        return;
-    list->clear();
-    setShown(QStringLiteral("grpQuizwright"), !isShown(QStringLiteral("grpQuizwright")));
-    RecordSet chapters = ChapterTable::list(MOX5D);
-    for (chapters.MoveFirst(); chapters.hasRow(); chapters.MoveNext())
-        list->addItem(chapters.Field(QStringLiteral("Chapter")));
-}
-
-void frmMain::cmdCancel_Action()
-{
-    setShown(QStringLiteral("grpQuizwright"), false);
-}
-
 void frmMain::cmdCheat_Action()
 {
     auto *cheat = control<PushButton>(QStringLiteral("cmdCheat"));
@@ -206,48 +187,4 @@ void frmMain::cmdElephant_Action()
                           "Question Database Resetting."));
     loadSet(QuestionTable::chapter(MOX5D, txtK()->text()));
     showContents();
-}
-
-void frmMain::showAgainByNumber(int fallbackPosition)
-{
-    // The set is read again and the question numbered as lblB says shown.
-    rs = QuestionTable::chapter(MOX5D, txtK()->text());
-    const QString number = fieldText(QStringLiteral("lblB"));
-    rs.MoveFirst();
-    // Numbers repeat across chapters, so the whole bank keeps its place instead.
-    const bool wholeBank = txtK()->text() == kAll;
-    while (!wholeBank && rs.hasRow() && rs.Field(QStringLiteral("QNUM")) != number)
-        rs.MoveNext();
-    if (wholeBank || !rs.hasRow())
-        rs.moveTo(fallbackPosition);
-    wq.moveTo(rs.position());
-    UpdateDisplay();
-    pairMark();
-}
-
-void frmMain::cmdSave2_Action()
-{
-    setFieldText(QStringLiteral("txtTemp"), txtNotes()->toPlainText());
-    setFieldNumber(QStringLiteral("lblB"), fieldVal(QStringLiteral("txtQNUM")));
-    QuestionFields fields;
-    fields.Question = txtQuestion()->toPlainText();
-    fields.A = txtA()->toPlainText();
-    fields.B = txtB()->toPlainText();
-    fields.C = txtC()->toPlainText();
-    fields.D = txtD()->toPlainText();
-    fields.Answer = txtAnswer()->text();
-    fields.QNUM = txtQNUM()->text();
-    fields.Call = fieldText(QStringLiteral("txtCall"));
-    fields.Chapter = txtChapter()->text();
-    fields.Memo = txtNotes()->toPlainText();
-    fields.FF = fieldText(QStringLiteral("txtLevel"));
-    fields.Teach = txtTeach()->text();
-    fields.Picture = txtImage()->text();
-    QuestionTable::save(rs, fields, fieldText(QStringLiteral("lblX")));
-    QuestionTable::setVideo(rs, txtVideo()->text());
-    MOX5D.Commit();
-    showAgainByNumber(rs.position());
-    UnlockStuff();
-    setEnabledControl(QStringLiteral("cmdSave2"), false);
-    setShown(QStringLiteral("cmdNext"), true);
 }

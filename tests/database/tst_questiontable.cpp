@@ -302,7 +302,9 @@ private Q_SLOTS:
             fields.Question = QStringLiteral("Cool a burn for how long? ");
             fields.Answer = QStringLiteral("A");
             fields.Chapter = QStringLiteral("Burns");
+            fields.Video = QStringLiteral(" cooling.mp4 ");
             QVERIFY(QuestionTable::save(rs, fields, QStringLiteral("X")));
+            QCOMPARE(stored(*m_db, "Questions", "Video", 9), QStringLiteral("cooling.mp4"));
             break;
         }
         case Edit::Picture:

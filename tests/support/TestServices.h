@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "FileChooser.h"
 #include "MediaService.h"
 #include "PrintService.h"
 #include "QuitService.h"
@@ -171,4 +172,29 @@ private:
         bool finish() override { return m_print->finished = true; }
         RecordingPrint *m_print;
     };
+};
+
+// Answers file choices from a script (empty, as a cancelled dialog, once it has run out)
+// and records what was asked for.
+class ScriptedFileChooser : public FileChooser
+{
+public:
+    struct Request
+    {
+        QString title;
+        QString kind;
+        QStringList suffixes;
+    };
+
+    ScriptedFileChooser() { install(this); }
+    ~ScriptedFileChooser() override { install(nullptr); }
+    QString openFile(const QString &title, const QString &kind,
+                     const QStringList &suffixes) override
+    {
+        asked << Request{title, kind, suffixes};
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+
+    QList<Request> asked;
+    QStringList answers;
 };

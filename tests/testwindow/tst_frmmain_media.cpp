@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 namespace {
@@ -60,11 +61,30 @@ void writeMedia()
     movie.write("RIFF");
 }
 
-QString teachInDatabase(Database &db)
+QString columnInDatabase(const QString &column, const QString &call = QStringLiteral("1"))
 {
-    RecordSet row = db.query(QStringLiteral("SELECT Teach FROM Questions WHERE Call = ?"),
-                             {QStringLiteral("1")});
-    return row.Field(QStringLiteral("Teach"));
+    Database db;
+    Fixture::connect(db);
+    RecordSet row = db.query(QStringLiteral("SELECT * FROM Questions WHERE Call = ?"), {call});
+    return row.Field(column);
+}
+
+QString teachInDatabase(Database &)
+{
+    return columnInDatabase(QStringLiteral("Teach"));
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
 }
 
 } // namespace
@@ -89,6 +109,8 @@ private Q_SLOTS:
         closeTestWindow(m_messages);
         m_media.opened.clear();
         m_media.plays = m_media.stops = 0;
+        m_chooser.asked.clear();
+        m_chooser.answers.clear();
     }
 
     void pictureShowsAtItsOwnSizeOrStaysHidden_data()
@@ -206,40 +228,196 @@ private Q_SLOTS:
         QCOMPARE(teachInDatabase(db), QStringLiteral("Old text"));
     }
 
+    void teachingTextEditorSavesIntoTheQuestion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Twenty minutes of cool water.";
+        QTest::newRow("quotes and accents") << "Don't use \"ice\"; l'œdème « brûlé » -- 'x'";
+        QTest::newRow("emptied") << "";
+    }
     void teachingTextEditorSavesIntoTheQuestion()
     {
+        QFETCH(QString, text);
         m_window->control<PushButton>(QStringLiteral("cmdTeach"))->Push();
         QVERIFY(WindowRegistry::isOpen<frmTeach>());
         frmTeach *editor = frmTeach::instance();
         QCOMPARE(editor->txtTeach()->toPlainText(), QStringLiteral("Old text"));
-        editor->txtTeach()->setPlainText(QStringLiteral("Twenty minutes of cool water."));
+        editor->txtTeach()->setPlainText(text);
         editor->control<PushButton>(QStringLiteral("cmdSave"))->Push();
         QVERIFY(!WindowRegistry::isOpen<frmTeach>());
-        QCOMPARE(m_window->txtTeach()->text(), QStringLiteral("Twenty minutes of cool water."));
+        QCOMPARE(m_window->txtTeach()->text(), text);
+        QCOMPARE(m_window->cmdTeach2()->isHidden(), text.isEmpty());
         Database db;
         Fixture::connect(db);
-        QCOMPARE(teachInDatabase(db), QStringLiteral("Twenty minutes of cool water."));
+        QCOMPARE(teachInDatabase(db), text);
+        reopen();
+        QCOMPARE(m_window->txtTeach()->text(), text);
     }
 
-    void imageWindowShowsAndAttachesByFileName()
+    void teachingTextEditorCancelsWithoutStoring()
+    {
+        m_window->control<PushButton>(QStringLiteral("cmdTeach"))->Push();
+        frmTeach *editor = frmTeach::instance();
+        editor->txtTeach()->setPlainText(QStringLiteral("Thrown away"));
+        editor->control<PushButton>(QStringLiteral("cmdCancel"))->Push();
+        QVERIFY(!WindowRegistry::isOpen<frmTeach>());
+        QCOMPARE(m_window->txtTeach()->text(), QStringLiteral("Old text"));
+        QCOMPARE(columnInDatabase(QStringLiteral("Teach")), QStringLiteral("Old text"));
+    }
+
+    void imageWindowShowsTheQuestionsMedia()
     {
         m_window->control<PushButton>(QStringLiteral("cmdImage"))->Push();
         frmImage *images = frmImage::instance();
         QCOMPARE(images->txtImage()->text(), QStringLiteral("present.png"));
         QCOMPARE(images->txtVideo()->text(), QStringLiteral("clip.avi"));
         QVERIFY(images->control<Canvas>(QStringLiteral("picImage"))->Backdrop());
+        QCOMPARE(images->control<MoviePlayer>(QStringLiteral("movVideo"))->Movie(),
+                 Folders::userAppFolder() + QStringLiteral("/Video/clip.avi"));
+    }
 
-        // Attaching shows the new picture in the test window at once.
+    // The chosen file is copied into the user's folder under a name that no different file
+    // has, and that name alone is stored.
+    void choosingCopiesTheFileAndStoresItsName_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("chosen"); // the file's name where the user keeps it
+        QTest::addColumn<QByteArray>("content"); // empty: the picture already attached
+        QTest::addColumn<QString>("stored");
+        const QByteArray other("other bytes");
+        QTest::newRow("new picture") << true << "fresh.png" << other << "fresh.png";
+        QTest::newRow("the same picture again")
+            << true << "present.png" << QByteArray() << "present.png";
+        QTest::newRow("another picture by that name")
+            << true << "present.png" << other << "present (2).png";
+        QTest::newRow("quotes and accents")
+            << true << "l'été « brûlé ».PNG" << other << "l'été « brûlé ».PNG";
+        QTest::newRow("new video") << false << "lesson.mp4" << other << "lesson.mp4";
+        QTest::newRow("another video by that name")
+            << false << "clip.avi" << other << "clip (2).avi";
+    }
+    void choosingCopiesTheFileAndStoresItsName()
+    {
+        QFETCH(bool, picture);
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, stored);
+        const QString subfolder = picture ? QStringLiteral("Pictures") : QStringLiteral("Video");
+        const QString target = Folders::userAppFolder() + u'/' + subfolder + u'/' + stored;
+        const bool existed = QFile::exists(target);
+        QTemporaryDir source;
+        const QString path = source.filePath(chosen);
+        if (content.isEmpty())
+            content = contentOf(Folders::findAppFile(subfolder, chosen));
+        writeFile(path, content);
+
+        // Attached to the second question, which has neither yet.
         m_window->control<PushButton>(QStringLiteral("cmdNext"))->Push();
-        images->txtImage()->setText(QStringLiteral("some/where/present.png"));
-        images->control<PushButton>(QStringLiteral("cmdAttachPicture"))->Push();
+        m_window->control<PushButton>(QStringLiteral("cmdImage"))->Push();
+        frmImage *images = frmImage::instance();
+        m_chooser.answers = {path};
+        images
+            ->control<PushButton>(picture ? QStringLiteral("cmdLoad")
+                                          : QStringLiteral("cmdLoadVideo"))
+            ->Push();
+        QCOMPARE(m_chooser.asked.size(), 1);
+        QCOMPARE(m_chooser.asked[0].suffixes,
+                 picture ? (QStringList{"png", "jpg", "jpeg", "gif", "bmp"})
+                         : (QStringList{"avi", "mp4", "mov", "mkv", "webm"}));
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(contentOf(target), content);
+        TextField *field = picture ? m_window->txtImage() : m_window->txtVideo();
+        QCOMPARE(field->text(), stored);
+        QCOMPARE((picture ? images->txtImage() : images->txtVideo())->text(), stored);
+        QVERIFY(!(picture ? m_window->cmdPicture() : m_window->cmdVideo())->isHidden());
+
+        reopen();
+        m_window->control<PushButton>(QStringLiteral("cmdNext"))->Push();
+        QCOMPARE((picture ? m_window->txtImage() : m_window->txtVideo())->text(), stored);
+        QCOMPARE(columnInDatabase(picture ? QStringLiteral("Picture") : QStringLiteral("Video"),
+                                  QStringLiteral("2")),
+                 stored);
+        if (!existed)
+            QFile::remove(target);
+    }
+
+    // The copy would hide the program's own file of that name from the questions that show it.
+    void aNameOfTheProgramsOwnPicturesIsNotTaken()
+    {
+        const QStringList shipped
+            = QDir(Folders::appFolder() + QStringLiteral("/Pictures")).entryList(QDir::Files);
+        QVERIFY(!shipped.isEmpty());
+        QTemporaryDir source;
+        const QString path = source.filePath(shipped.first());
+        writeFile(path, "not the program's picture");
+        m_chooser.answers = {path};
+        m_window->control<PushButton>(QStringLiteral("cmdImage"))->Push();
+        frmImage::instance()->control<PushButton>(QStringLiteral("cmdLoad"))->Push();
+        QVERIFY(m_window->txtImage()->text() != shipped.first());
+        QVERIFY(m_window->txtImage()->text().endsWith(QStringLiteral(" (2).")
+                                                      + QFileInfo(path).suffix()));
+        QFile::remove(
+            Folders::findAppFile(QStringLiteral("Pictures"), m_window->txtImage()->text()));
+    }
+
+    void aFailedOrCancelledChoiceStoresNothing_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("picture gone before the copy") << true << "/nowhere/gone.png" << true;
+        QTest::newRow("video gone before the copy") << false << "/nowhere/gone.avi" << true;
+        QTest::newRow("picture cancelled") << true << "" << false;
+        QTest::newRow("video cancelled") << false << "" << false;
+    }
+    void aFailedOrCancelledChoiceStoresNothing()
+    {
+        QFETCH(bool, picture);
+        QFETCH(QString, chosen);
+        QFETCH(bool, said);
+        m_chooser.answers = {chosen};
+        m_window->control<PushButton>(QStringLiteral("cmdImage"))->Push();
+        frmImage::instance()
+            ->control<PushButton>(picture ? QStringLiteral("cmdLoad")
+                                          : QStringLiteral("cmdLoadVideo"))
+            ->Push();
+        QCOMPARE(m_messages.shown.size(), said ? 1 : 0);
+        if (said)
+            QVERIFY(m_messages.shown[0].startsWith(QStringLiteral("Could not copy gone.")));
         QCOMPARE(m_window->txtImage()->text(), QStringLiteral("present.png"));
-        QVERIFY(!m_canvas->isHidden());
-        Database db;
-        Fixture::connect(db);
-        RecordSet row = db.query(QStringLiteral("SELECT Picture FROM Questions WHERE Call = ?"),
-                                 {QStringLiteral("2")});
-        QCOMPARE(row.Field(QStringLiteral("Picture")), QStringLiteral("present.png"));
+        QCOMPARE(m_window->txtVideo()->text(), QStringLiteral("clip.avi"));
+        QCOMPARE(columnInDatabase(QStringLiteral("Picture")), QStringLiteral("present.png"));
+        QCOMPARE(columnInDatabase(QStringLiteral("Video")), QStringLiteral("clip.avi"));
+    }
+
+    void removingAsksThenDetachesAndKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("picture, yes") << true << true;
+        QTest::newRow("picture, no") << true << false;
+        QTest::newRow("video, yes") << false << true;
+        QTest::newRow("video, no") << false << false;
+    }
+    void removingAsksThenDetachesAndKeepsTheFile()
+    {
+        QFETCH(bool, picture);
+        QFETCH(bool, yes);
+        const QString before = picture ? QStringLiteral("present.png") : QStringLiteral("clip.avi");
+        const QString kept = yes ? QString() : before;
+        m_messages.answers = {yes};
+        m_window->control<PushButton>(QStringLiteral("cmdImage"))->Push();
+        frmImage::instance()
+            ->control<PushButton>(picture ? QStringLiteral("cmdDelete")
+                                          : QStringLiteral("cmdDeleteVideo"))
+            ->Push();
+        QCOMPARE(m_messages.asked.size(), 1);
+        QCOMPARE((picture ? m_window->txtImage() : m_window->txtVideo())->text(), kept);
+        QCOMPARE((picture ? m_window->cmdPicture() : m_window->cmdVideo())->isHidden(), yes);
+        QVERIFY(QFile::exists(Folders::findAppFile(
+            picture ? QStringLiteral("Pictures") : QStringLiteral("Video"), before)));
+        reopen();
+        QCOMPARE((picture ? m_window->txtImage() : m_window->txtVideo())->text(), kept);
     }
 
     void reviewIsRefusedForTheWholeBank()
@@ -285,8 +463,17 @@ private Q_SLOTS:
     }
 
 private:
+    // The test window again, on the stored rows.
+    void reopen()
+    {
+        WindowRegistry::closeAll();
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        m_window = frmMain::instance();
+    }
+
     ScriptedMessages m_messages;
     RecordingMedia m_media;
+    ScriptedFileChooser m_chooser;
     frmMain *m_window = nullptr;
     Canvas *m_canvas = nullptr;
     MoviePlayer *m_player = nullptr;

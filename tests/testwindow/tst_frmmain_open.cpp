@@ -260,6 +260,8 @@ private Q_SLOTS:
         frmMain *w = openOn(kAirway);
         auto *cmdExit = w->control<PushButton>(QStringLiteral("cmdExit"));
         cmdExit->setEnabled(false); // as an edit of the shown question leaves it
+        if (save && !saveWorks)
+            w->txtAnswer()->clear(); // the real save refuses a question without a letter
         int saves = 0;
         connect(w->cmdSave2(), &PushButton::Action, w, [&] {
             ++saves;

@@ -12,6 +12,7 @@
 #include "WindowRegistry.h"
 #include "frmAbout.h"
 #include "frmContents.h"
+#include "frmImage.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 
@@ -73,6 +74,11 @@ int main(int argc, char **argv)
     test->control<RadioButton>(answerIsA ? QStringLiteral("optB") : QStringLiteral("optA"))
         ->setValue(true);
     ok = save(test, out + QStringLiteral("/test-window-answered.png")) && ok;
+
+    // Unlocked for editing, and the window that attaches a picture and a video.
+    test->runMenuHandler(QStringLiteral("QuestionsUnlockQuestions"));
+    ok = save(test, out + QStringLiteral("/test-window-editing.png")) && ok;
+    ok = save(frmImage::instance(), out + QStringLiteral("/image-window.png")) && ok;
     WindowRegistry::closeAll();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Service.h"
+
+#include <QString>
+#include <QStringList>
+
+// Asks the user for an existing file to open.
+class FileChooser : public Service<FileChooser>
+{
+public:
+    virtual ~FileChooser() = default;
+    // The full path of the file chosen among files ending in one of `suffixes` (lower case,
+    // without the dot; any case matches), which `kind` names to the user ("Pictures").
+    // Empty when the user cancels.
+    virtual QString openFile(const QString &title, const QString &kind,
+                             const QStringList &suffixes);
+};
+
+QString ChooseFileToOpen(const QString &title, const QString &kind, const QStringList &suffixes);

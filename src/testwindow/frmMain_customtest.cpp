@@ -1,0 +1,102 @@
+// The custom-test builder: copies the shown question into a chapter picked from a list, so
+// that the user can gather questions of several chapters into a test of their own.
+
+#include "frmMain.h"
+
+#include "ChapterTable.h"
+#include "ListBox.h"
+#include "MarkTable.h"
+#include "QuestionTable.h"
+#include "Timer.h"
+
+namespace {
+
+const QColor kReady(64, 128, 0);
+const QColor kWorking(0, 128, 255);
+
+} // namespace
+
+void frmMain::setBuilderMessage(const QString &text, const QColor &background)
+{
+    auto *message = control<TextField>(QStringLiteral("txtMessage"));
+    message->setText(text);
+    QPalette palette = message->palette();
+    palette.setColor(QPalette::Base, background);
+    message->setPalette(palette);
+}
+
+QString frmMain::pickedChapter() const
+{
+    const auto *list = control<ListBox>(QStringLiteral("List1"));
+    const QListWidgetItem *row = list->currentItem();
+    return row && row->isSelected() ? row->text() : QString();
+}
+
+void frmMain::cmdTransfer_Action()
+{
+    auto *list = control<ListBox>(QStringLiteral("List1"));
+    list->clear();
+    setShown(QStringLiteral("grpQuizwright"), !isShown(QStringLiteral("grpQuizwright")));
+    // The destination comes from the list only: a typed name could make a chapter that the
+    // contents know nothing of.
+    txtSelectChapter()->setReadOnly(true);
+    txtSelectChapter()->clear();
+    setEnabledControl(QStringLiteral("cmdAdd"), false);
+    RecordSet chapters = ChapterTable::list(MOX5D);
+    for (chapters.MoveFirst(); chapters.hasRow(); chapters.MoveNext())
+        list->addItem(chapters.Field(QStringLiteral("Chapter")));
+}
+
+void frmMain::List1_Change()
+{
+    const QString chapter = pickedChapter();
+    setEnabledControl(QStringLiteral("cmdAdd"), !chapter.isEmpty());
+    if (chapter.isEmpty())
+        return;
+    setBuilderMessage(QStringLiteral("Ready"), kReady);
+    txtSelectChapter()->setText(chapter);
+    xc = QuestionTable::chapter(MOX5D, chapter);
+    setFieldNumber(QStringLiteral("txtQuestionCount"), xc.RecordCount());
+    setFieldText(QStringLiteral("txtDatabaseCount"), fieldText(QStringLiteral("txtSqlCall")));
+}
+
+void frmMain::cmdAdd_Action()
+{
+    const QString chapter = pickedChapter();
+    // A new question is not stored yet, and the save pushed below would write it over the
+    // question under the cursor.
+    if (chapter.isEmpty() || AddMode || !rs.hasRow())
+        return;
+    control<Timer>(QStringLiteral("Timer2"))->setMode(Timer::Single);
+    setBuilderMessage(QStringLiteral("Working"), kWorking);
+    if (fieldText(QStringLiteral("txtQuestionCount")).isEmpty())
+        setFieldText(QStringLiteral("txtQuestionCount"), QStringLiteral("0"));
+    // Highest + 1 rather than count + 1: a chapter with a gap in its numbers would otherwise
+    // get the same number twice.
+    setFieldNumber(QStringLiteral("txtAddChapter"), QuestionTable::nextQNUM(MOX5D, chapter));
+    setFieldNumber(QStringLiteral("txtAddData"), QuestionTable::nextCall(MOX5D));
+
+    QuestionFields copy;
+    copy.Question = txtQuestion()->toPlainText();
+    copy.A = txtA()->toPlainText();
+    copy.B = txtB()->toPlainText();
+    copy.C = txtC()->toPlainText();
+    copy.D = txtD()->toPlainText();
+    copy.Answer = txtAnswer()->text();
+    copy.Chapter = chapter;
+    copy.Memo = txtNotes()->toPlainText();
+    copy.FF = fieldText(QStringLiteral("txtLevel"));
+    copy.Teach = txtTeach()->text();
+    copy.Picture = txtImage()->text();
+    copy.Video = txtVideo()->text();
+    if (QuestionTable::insertCopy(MOX5D, copy) >= 0)
+        MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, QStringLiteral("All")));
+    MOX5D.Commit();
+    GetDataBaseNumber();
+    push(QStringLiteral("cmdSave2"));
+}
+
+void frmMain::cmdCancel_Action()
+{
+    setShown(QStringLiteral("grpQuizwright"), false);
+}

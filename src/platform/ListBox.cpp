@@ -1,10 +1,16 @@
 #include "ListBox.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-// Draws each row in the colours that the list's owner gives.
+namespace {
+constexpr int kCellsRole = Qt::UserRole + 1;
+}
+
+// Draws each row in the colours that the list's owner gives, and a row of several cells in
+// the list's columns.
 class RowPainter : public QStyledItemDelegate
 {
 public:
@@ -14,29 +20,81 @@ public:
                const QModelIndex &index) const override
     {
         QStyleOptionViewItem row = option;
-        const bool selected = row.state.testFlag(QStyle::State_Selected);
-        const QColor fill = m_list->m_rowFill ? m_list->m_rowFill(selected) : QColor();
-        if (fill.isValid())
-            painter->fillRect(row.rect, fill);
-        // The fill stands in for the style's highlight, or there is none.
-        row.state &= ~QStyle::State_Selected;
+        if (m_list->m_rowFill) {
+            const bool selected = row.state.testFlag(QStyle::State_Selected);
+            const QColor fill = m_list->m_rowFill(selected);
+            if (fill.isValid())
+                painter->fillRect(row.rect, fill);
+            // The fill stands in for the style's highlight, or there is none.
+            row.state &= ~QStyle::State_Selected;
+        }
         const QColor text = m_list->m_rowText ? m_list->m_rowText() : QColor();
         if (text.isValid())
             row.palette.setColor(QPalette::Text, text);
-        QStyledItemDelegate::paint(painter, row, index);
+        if (m_list->m_columnWidths.isEmpty()) {
+            QStyledItemDelegate::paint(painter, row, index);
+            return;
+        }
+        initStyleOption(&row, index);
+        row.text.clear();
+        QStyle *style = row.widget ? row.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
+        const QStringList cells = index.data(kCellsRole).toStringList();
+        QRect cell = option.rect.adjusted(2, 0, 0, 0);
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(row.palette.color(row.state.testFlag(QStyle::State_Selected)
+                                              ? QPalette::HighlightedText
+                                              : QPalette::Text));
+        const QList<int> &widths = m_list->m_columnWidths;
+        for (int column = 0; column < cells.size(); ++column) {
+            const int width
+                = column < widths.size() ? widths.at(column) : option.rect.right() - cell.left();
+            cell.setWidth(width - 4);
+            painter->drawText(
+                cell, Qt::AlignLeft | Qt::AlignVCenter,
+                option.fontMetrics.elidedText(cells.at(column), Qt::ElideRight, cell.width()));
+            cell.moveLeft(cell.left() + width);
+        }
+        painter->restore();
     }
 
 private:
     ListBox *m_list;
 };
 
+void ListBox::usePainter()
+{
+    if (!dynamic_cast<RowPainter *>(itemDelegate()))
+        setItemDelegate(new RowPainter(this));
+    viewport()->update();
+}
+
 void ListBox::setRowPainter(std::function<QColor(bool)> fill, std::function<QColor()> text)
 {
     m_rowFill = std::move(fill);
     m_rowText = std::move(text);
-    if (!dynamic_cast<RowPainter *>(itemDelegate()))
-        setItemDelegate(new RowPainter(this));
-    viewport()->update();
+    usePainter();
+}
+
+void ListBox::setColumnWidths(const QList<int> &widths)
+{
+    m_columnWidths = widths;
+    usePainter();
+}
+
+void ListBox::addRow(const QStringList &cells)
+{
+    // The row's text is the whole row, for whoever reads it as one text.
+    auto *item = new QListWidgetItem(cells.join(u'\t'));
+    item->setData(kCellsRole, cells);
+    addItem(item);
+}
+
+QStringList ListBox::rowCells(int row) const
+{
+    const QListWidgetItem *it = item(row);
+    return it ? it->data(kCellsRole).toStringList() : QStringList();
 }
 
 void ListBox::paintEvent(QPaintEvent *event)

@@ -35,6 +35,13 @@ public:
     // gives the text colour of every row; invalid keeps the list's own.
     void setRowPainter(std::function<QColor(bool selected)> fill, std::function<QColor()> text);
 
+    // Rows of several cells, laid out in columns of these widths; the cells after the last
+    // width take the rest of the row.
+    void setColumnWidths(const QList<int> &widths);
+    void addRow(const QStringList &cells);
+    // The cells of a row added by addRow; empty for any other row.
+    QStringList rowCells(int row) const;
+
 Q_SIGNALS:
     void Change();
     // `action` is 1 for a copy, 2 for a move, 3 for a link.
@@ -61,6 +68,8 @@ private:
     friend class RowPainter;
     std::function<QColor(bool)> m_rowFill;
     std::function<QColor()> m_rowText;
+    QList<int> m_columnWidths;
+    void usePainter();
 
     static bool takeText(QDropEvent *event)
     {

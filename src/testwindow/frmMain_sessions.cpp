@@ -11,57 +11,9 @@
 #include "Values.h"
 #include "frmContents.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QStyledItemDelegate>
-
-#include <iterator>
-
 // Leaving a test, the score history, resuming the last test and the saved sessions.
 
 namespace {
-
-// The session list's rows keep their columns here; the row's text is only what a reader of
-// the whole row (an accessibility tool, a test) sees.
-constexpr int kColumnsRole = Qt::UserRole + 1;
-
-// Draws a session row in the columns of the list's design: ID, Time, Date, Chapter, Score.
-class SessionRowPainter : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        // Wide enough for a long time and the longest long date at the default text size;
-        // the score takes the rest.
-        static const int kWidths[] = {35, 85, 235, 285};
-        QStyleOptionViewItem row = option;
-        initStyleOption(&row, index);
-        row.text.clear();
-        QStyle *style = row.widget ? row.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
-
-        const QStringList cells = index.data(kColumnsRole).toStringList();
-        QRect cell = option.rect.adjusted(2, 0, 0, 0);
-        painter->save();
-        painter->setFont(option.font);
-        painter->setPen(option.palette.color(option.state.testFlag(QStyle::State_Selected)
-                                                 ? QPalette::HighlightedText
-                                                 : QPalette::Text));
-        for (int column = 0; column < cells.size(); ++column) {
-            const int width = column < int(std::size(kWidths)) ? kWidths[column]
-                                                               : option.rect.right() - cell.left();
-            cell.setWidth(width - 4);
-            painter->drawText(
-                cell, Qt::AlignLeft | Qt::AlignVCenter,
-                option.fontMetrics.elidedText(cells.at(column), Qt::ElideRight, cell.width()));
-            cell.moveLeft(cell.left() + width);
-        }
-        painter->restore();
-    }
-};
 
 ListBox *sessionList(const frmMain *window)
 {
@@ -217,23 +169,21 @@ void frmMain::cmdRecall_Action()
     setShown(QStringLiteral("CanRecall"), true);
 
     ListBox *list = sessionList(this);
-    if (!dynamic_cast<SessionRowPainter *>(list->itemDelegate()))
-        list->setItemDelegate(new SessionRowPainter(list));
+    // ID, Time, Date, Chapter and Score: wide enough for a long time and the longest long
+    // date at the default text size; the score takes the rest.
+    list->setColumnWidths({35, 85, 235, 285});
     list->clear();
-    for (const SessionEntry &entry : SessionTable::list(MOX5D)) {
-        const QStringList cells{entry.Bookmark, entry.Time, entry.Date, entry.Chapter, entry.Score};
-        auto *item = new QListWidgetItem(cells.join(QLatin1Char('\t')));
-        item->setData(kColumnsRole, cells);
-        list->addItem(item);
-    }
+    for (const SessionEntry &entry : SessionTable::list(MOX5D))
+        list->addRow({entry.Bookmark, entry.Time, entry.Date, entry.Chapter, entry.Score});
     List2_Change();
 }
 
 void frmMain::List2_Change()
 {
-    const QList<QListWidgetItem *> selected = sessionList(this)->selectedItems();
+    ListBox *list = sessionList(this);
+    const QList<QListWidgetItem *> selected = list->selectedItems();
     const QStringList cells
-        = selected.isEmpty() ? QStringList() : selected.first()->data(kColumnsRole).toStringList();
+        = selected.isEmpty() ? QStringList() : list->rowCells(list->row(selected.first()));
     setFieldText(QStringLiteral("txtID"), cells.value(0));
     setFieldText(QStringLiteral("txtChapter2"), cells.value(3));
     // A session can be loaded or deleted whenever one is chosen, whatever its chapter.

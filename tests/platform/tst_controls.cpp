@@ -101,6 +101,18 @@ class ControlsTest : public QObject
     }
 
 private Q_SLOTS:
+    void listRowsOfCellsKeepTheirCells()
+    {
+        ListBox list;
+        list.setColumnWidths({30, 60});
+        list.addRow({QStringLiteral("7"), QStringLiteral("9:05"), QStringLiteral("Burns")});
+        list.addItem(QStringLiteral("plain"));
+        QCOMPARE(list.item(0)->text(), QStringLiteral("7\t9:05\tBurns"));
+        QCOMPARE(list.rowCells(0), (QStringList{"7", "9:05", "Burns"}));
+        QCOMPARE(list.rowCells(1), QStringList());
+        QCOMPARE(list.rowCells(2), QStringList());
+    }
+
     void cleanup()
     {
         WindowRegistry::closeAll();

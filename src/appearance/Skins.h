@@ -11,8 +11,8 @@
 // look from the skin reads the columns it needs.
 struct Skin
 {
-    // The text colours of the table of contents' labels: all white, all black, or white
-    // with the chapter panel's labels black.
+    // A text colour scheme for a window's labels: all white, all black, or the window's own
+    // fixed mix of white and black.
     enum class Labels { White, Black, Mix };
 
     QString name;
@@ -23,6 +23,15 @@ struct Skin
     QColor listSelectedFill;
     QColor listOtherFill;
     QColor listText;
+    // The test window's backdrop; null for a skin whose opening sets neither it nor the
+    // question area's picture, which then keep their designed pictures.
+    Pictures::Picture (*testBackdrop)();
+    // Stretched over the whole test window at every paint; null: nothing is drawn over the
+    // backdrop.
+    Pictures::Picture (*testPaint)();
+    // Behind the test window's question area.
+    Pictures::Picture (*questionPicture)();
+    Labels testLabels;
 };
 
 // The catalogue of skins, in the order the skin pop-up offers them.

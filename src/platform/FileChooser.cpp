@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include "Headless.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -12,6 +14,8 @@ QString FileChooser::openFile(const QString &title, const QString &kind,
     for (const QString &suffix : suffixes)
         patterns << QStringLiteral("*.") + suffix.toLower()
                  << QStringLiteral("*.") + suffix.toUpper();
+    if (isHeadless())
+        return {};
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,5 +1,7 @@
 #include "PrintService.h"
 
+#include "Headless.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -81,10 +83,7 @@ private:
 
 std::unique_ptr<PrintJob> PrintService::begin(const QString &title)
 {
-    // Without a display nobody could answer the dialog, which would wait for ever: that
-    // counts as Cancel.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    if (isHeadless())
         return nullptr;
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(title);

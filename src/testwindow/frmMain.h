@@ -528,6 +528,19 @@ private:
     // The stopwatch and the study timer (frmMain_timers.cpp).
     void resetStopWatch();
 
+    // Typeface (frmMain_fonts.cpp).
+    // The typeface, size and colour that the panel's fields hold, on the six text areas.
+    void styleTextAreas();
+    // Stores the typeface and size text, and the colour with `withColour`; then selects the
+    // settings row anew.
+    void storeTypeface(bool withColour);
+
+    // Appearance (frmMain_appearance.cpp).
+    // The skinned labels, each white or black in the mixed scheme, in the colour given.
+    void colourSkinnedLabels(const QColor &mixWhite, const QColor &mixBlack);
+    // Stretches the chosen skin's picture over the window.
+    bool paintContent(QPainter &painter) override;
+
     // Custom test (frmMain_customtest.cpp).
     void setBuilderMessage(const QString &text, const QColor &background);
     QString pickedChapter() const; // the chapter chosen in List1; empty while none is

@@ -26,9 +26,6 @@ namespace {
 
 const QString kAll = QStringLiteral("All");
 
-// The six areas that show a question's text, in the order in which they are set.
-const char *const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
-
 void showItem(QAction *item, bool shown)
 {
     if (item)
@@ -117,25 +114,8 @@ void frmMain::Open()
     ProgressBar1()->setMaximum(int(val(field("txtCount")->text())));
     ProgressBar1()->setValue(qMin(1, ProgressBar1()->maximum()));
 
-    rs2 = SettingsTable::row(MOX5D);
-    auto *recTextColor = control<Rectangle>(QStringLiteral("recTextColor"));
-    recTextColor->setFillColor(colorFromText(rs2.Field(QStringLiteral("backcolor"))));
-    field("txtFont")->setText(rs2.Field(QStringLiteral("fontmain")));
-    field("txtFontSize")->setText(rs2.Field(QStringLiteral("fontbold")));
-
-    const QString family = field("txtFont")->text();
-    const int size = int(val(field("txtFontSize")->text()));
-    for (const char *name : kTextAreas) {
-        auto *area = control<MagicSpellerTA>(QString::fromLatin1(name));
-        QFont font = area->font();
-        // "System" is the application's own typeface.
-        font.setFamily(family == QLatin1String("System") ? QApplication::font().family() : family);
-        area->setFont(font);
-        setTextSize(area, size);
-        QPalette palette = area->palette();
-        palette.setColor(QPalette::Text, recTextColor->FillColor());
-        area->setPalette(palette);
-    }
+    // Selects the settings row into rs2, which the steps below read too.
+    CallFonts();
 
     label("txtOption")->setText(rs2.Field(QStringLiteral("state")));
     applyAnswerMode(true);
@@ -165,6 +145,7 @@ void frmMain::Open()
     showItem(bar3(), review);
     showItem(OptionsReviewMode(), review);
 
+    auto *recTextColor = control<Rectangle>(QStringLiteral("recTextColor"));
     recTextColor->hide();
     recTextColor->setEnabled(false);
     button("cmdOk")->Push();

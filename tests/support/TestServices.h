@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "ColourPicker.h"
 #include "FileChooser.h"
 #include "MediaService.h"
 #include "PrintService.h"
@@ -197,4 +198,27 @@ public:
 
     QList<Request> asked;
     QStringList answers;
+};
+
+// Answers colour choices from a script (an invalid colour, as a cancelled picker, once it
+// has run out) and records what was asked for.
+class ScriptedColourPicker : public ColourPicker
+{
+public:
+    struct Request
+    {
+        QString prompt;
+        QColor initial;
+    };
+
+    ScriptedColourPicker() { install(this); }
+    ~ScriptedColourPicker() override { install(nullptr); }
+    QColor choose(const QString &prompt, const QColor &initial) override
+    {
+        asked << Request{prompt, initial};
+        return answers.isEmpty() ? QColor() : answers.takeFirst();
+    }
+
+    QList<Request> asked;
+    QList<QColor> answers;
 };

@@ -350,7 +350,8 @@ private Q_SLOTS:
             "txtC",         "txtD",       "txtQuestion",  "cmdSave2",    "txtAnswer",
             "cmdPicture",   "cmdVideo",   "cmdTeach2",    "txtFont",     "txtFontSize",
             "recTextColor", "txtE",       "txtSkin",      "txtTeach",    "txtK",
-            "txtCloneTell", "txtSeconds", "txtMinutes",   "txtHours",    "txtLastScore"};
+            "txtCloneTell", "txtSeconds", "txtMinutes",   "txtHours",    "txtLastScore",
+            "cmb2"};
         if (kSetByOpening.contains(QString::fromLatin1(d.name)))
             return;
         QCOMPARE(textOf(control), QString::fromUtf8(d.text));
@@ -420,6 +421,7 @@ private:
     ScriptedMessages m_messages;
     RecordingPrint m_print;
     RecordingQuit m_quit;
+    ScriptedColourPicker m_colours; // the colour button must not open a real dialog
 };
 
 TARNWICK_WINDOW_TEST_MAIN(TestWindowDesignTest)

@@ -79,6 +79,21 @@ int main(int argc, char **argv)
     test->runMenuHandler(QStringLiteral("QuestionsUnlockQuestions"));
     ok = save(test, out + QStringLiteral("/test-window-editing.png")) && ok;
     ok = save(frmImage::instance(), out + QStringLiteral("/image-window.png")) && ok;
+    frmImage::instance()->Close();
+    test->Close();
+
+    // The test window in three skins.
+    for (const char *skin : {"Beach 1", "Fire", "Dune"}) {
+        frmContents::instance()->txtSkin()->setText(QString::fromLatin1(skin));
+        frmMain *skinned = frmMain::instance();
+        skinned->rs = QuestionTable::chapter(skinned->MOX5D, chapter);
+        skinned->UpdateDisplay();
+        const QString file = QString::fromLatin1(skin).toLower().replace(u' ', u'-');
+        ok = save(skinned,
+                  out + QStringLiteral("/test-window-skin-") + file + QStringLiteral(".png"))
+            && ok;
+        skinned->Close();
+    }
     WindowRegistry::closeAll();
     return ok ? 0 : 1;
 }

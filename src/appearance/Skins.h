@@ -44,3 +44,21 @@ public:
     static const Skin *find(const QString &name);
     static QStringList names();
 };
+
+// Runs the label colour routine of `window` that `scheme` names: CallWhite, CallBlack or
+// CallMixColors; every skinned window has the three.
+template<class SkinnedWindow>
+void colourLabels(SkinnedWindow &window, Skin::Labels scheme)
+{
+    switch (scheme) {
+    case Skin::Labels::White:
+        window.CallWhite();
+        break;
+    case Skin::Labels::Black:
+        window.CallBlack();
+        break;
+    case Skin::Labels::Mix:
+        window.CallMixColors();
+        break;
+    }
+}

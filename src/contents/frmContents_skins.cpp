@@ -67,17 +67,7 @@ bool frmContents::applySkin(const QString &name)
     if (!skin)
         return false;
     setBackdrop(skin->contentsPicture());
-    switch (skin->contentsLabels) {
-    case Skin::Labels::White:
-        CallWhite();
-        break;
-    case Skin::Labels::Black:
-        CallBlack();
-        break;
-    case Skin::Labels::Mix:
-        CallMixColors();
-        break;
-    }
+    colourLabels(*this, skin->contentsLabels);
     return true;
 }
 

@@ -115,17 +115,7 @@ void frmMain::GetColors()
         if (auto *canvas = control<Canvas>(QStringLiteral("Canvas1")))
             canvas->setBackdrop(skin->questionPicture());
     }
-    switch (skin->testLabels) {
-    case Skin::Labels::White:
-        CallWhite();
-        break;
-    case Skin::Labels::Black:
-        CallBlack();
-        break;
-    case Skin::Labels::Mix:
-        CallMixColors();
-        break;
-    }
+    colourLabels(*this, skin->testLabels);
 }
 
 void frmMain::DrawMyCanvas()

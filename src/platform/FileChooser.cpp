@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 QString FileChooser::openFile(const QString &title, const QString &kind,
                               const QStringList &suffixes)
@@ -26,6 +27,23 @@ QString FileChooser::openFile(const QString &title, const QString &kind,
     return dialog.selectedFiles().constFirst();
 }
 
+QString FileChooser::saveFile(const QString &title, const QString &kind, const QString &suffix,
+                              const QString &suggestedName)
+{
+    if (isHeadless())
+        return {};
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(kind + QStringLiteral(" (*.") + suffix + u')');
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 template<>
 FileChooser &Service<FileChooser>::realInstance()
 {
@@ -36,4 +54,10 @@ FileChooser &Service<FileChooser>::realInstance()
 QString ChooseFileToOpen(const QString &title, const QString &kind, const QStringList &suffixes)
 {
     return FileChooser::current().openFile(title, kind, suffixes);
+}
+
+QString ChooseFileToSave(const QString &title, const QString &kind, const QString &suffix,
+                         const QString &suggestedName)
+{
+    return FileChooser::current().saveFile(title, kind, suffix, suggestedName);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointF>
@@ -54,6 +55,13 @@ public:
             return;
         m_painter.setPen(QPen(Qt::black, 0.5 * m_scale));
         m_painter.drawLine(from * m_scale, to * m_scale);
+    }
+    void drawPicture(const QRectF &target, const QImage &picture) override
+    {
+        if (!m_painter.isActive())
+            return;
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.drawImage(QRectF(target.topLeft() * m_scale, target.size() * m_scale), picture);
     }
     void newPage() override
     {

@@ -8,6 +8,8 @@
 #include <memory>
 
 class QFont;
+class QImage;
+class QRectF;
 class QPointF;
 class QString;
 
@@ -25,6 +27,8 @@ public:
     // One line of text, its top-left corner at `topLeft`.
     virtual void drawText(const QPointF &topLeft, const QFont &font, const QString &text) = 0;
     virtual void drawLine(const QPointF &from, const QPointF &to) = 0;
+    // A picture stretched over `target`.
+    virtual void drawPicture(const QRectF &target, const QImage &picture) = 0;
 };
 
 // A print job: drawn page by page, printed when finished.

@@ -10,8 +10,10 @@
 #include "UrlService.h"
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <QUrl>
 
@@ -127,6 +129,7 @@ public:
             return nullptr;
         pages = {{}};
         lines = 0;
+        pictures.clear();
         finished = false;
         return std::make_unique<Job>(this);
     }
@@ -152,6 +155,12 @@ public:
     QSizeF pageSize{540, 720};
     QList<QList<Text>> pages; // of the last job
     int lines = 0; // rules drawn
+    struct Picture
+    {
+        QRectF target;
+        QImage picture;
+    };
+    QList<Picture> pictures; // of the last job, in drawing order
     bool finished = false;
 
 private:
@@ -169,6 +178,10 @@ private:
             m_print->pages.last().append(Text{topLeft, text, font.pointSizeF(), font.bold()});
         }
         void drawLine(const QPointF &, const QPointF &) override { ++m_print->lines; }
+        void drawPicture(const QRectF &target, const QImage &picture) override
+        {
+            m_print->pictures.append(Picture{target, picture});
+        }
         void newPage() override { m_print->pages.append(QList<Text>()); }
         bool finish() override { return m_print->finished = true; }
         RecordingPrint *m_print;
@@ -195,8 +208,16 @@ public:
         asked << Request{title, kind, suffixes};
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
+    QString saveFile(const QString &title, const QString &kind, const QString &suffix,
+                     const QString &suggestedName) override
+    {
+        asked << Request{title, kind, {suffix}};
+        suggested << suggestedName;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
 
     QList<Request> asked;
+    QStringList suggested; // the names offered by save dialogs
     QStringList answers;
 };
 

@@ -115,7 +115,7 @@ void Chart123::CalculateSizes()
 
 void Chart123::SetChartTheme()
 {
-    ChartTheme->restartFallback();
+    ChartTheme->beginPass();
     const auto theme = [this](const Chart123Data &table, int firstNumber) {
         for (int row = 0; row <= table.Rows(); ++row) {
             QString name = table.RowStyleName.value(row);
@@ -128,4 +128,5 @@ void Chart123::SetChartTheme()
     theme(*ChartData, 1);
     // The overlay's rows are numbered from 6, whatever the size of the main table.
     theme(*MultiChartData, 6);
+    ChartTheme->endPass();
 }

@@ -59,15 +59,3 @@ std::shared_ptr<Group2D> Chart123Graph::Draw(QPainter &g, int type)
     }
     return ChartObjs;
 }
-
-// The painters of the chart types come with their own files; until then a type draws no
-// data shapes.
-void Chart123Graph::DrawColumnChart(bool) {}
-void Chart123Graph::DrawLineChart() {}
-void Chart123Graph::DrawAreaChart() {}
-void Chart123Graph::DrawBarChart(bool) {}
-void Chart123Graph::DrawStackedColumnChart(bool) {}
-void Chart123Graph::DrawStackedBarChart(bool) {}
-void Chart123Graph::DrawStackedAreaChart() {}
-void Chart123Graph::DrawScatterChart() {}
-void Chart123Graph::DrawPieChart(bool) {}

@@ -44,5 +44,11 @@ private:
     virtual void DrawScatterChart();
     virtual void DrawPieChart(bool threeD);
 
+    // The top and side faces of a 3-D column, the faces of a 3-D bar, and the pixels per
+    // unit of a stacked chart.
+    void MakeRect3D(const RoundRectShape &shape, float width, bool skipEnd);
+    void MakeRect3DHorz(const RoundRectShape &bar, float size, bool continues);
+    double GetStackedScale(float size, bool threeD) const;
+
     QPainter *gChart = nullptr;
 };

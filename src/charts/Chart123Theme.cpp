@@ -1,5 +1,7 @@
 #include "Chart123Theme.h"
 
+#include <QHash>
+
 #include <QBitmap>
 #include <QColor>
 #include <QFile>
@@ -212,7 +214,15 @@ QString propertyText(const QDomElement &property)
     return QString();
 }
 
-void applyOwnProperties(const QDomElement &styleElement, ThemeStyle &style)
+// The properties that a style element sets, in the order they are applied.
+struct Setting
+{
+    const PropertyDef *def;
+    QString text;
+};
+using Settings = std::vector<Setting>;
+
+void collectOwnProperties(const QDomElement &styleElement, Settings &settings)
 {
     for (QDomElement child = styleElement.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
@@ -222,8 +232,34 @@ void applyOwnProperties(const QDomElement &styleElement, ThemeStyle &style)
         if (text.isEmpty())
             continue;
         if (const PropertyDef *def = findProperty(child.attribute(kName)))
-            applyProperty(*def, text, style);
+            settings.push_back({def, text});
     }
+}
+
+// What applying a style element sets: the enclosing styles first, outermost first, then its
+// own properties. The chain is walked without recursion, so that no nesting depth can
+// exhaust the stack.
+Settings collectChain(const QDomNode &node)
+{
+    Settings settings;
+    if (node.isNull())
+        return settings;
+    std::vector<QDomNode> chain{node};
+    for (QDomNode parent = node.parentNode();
+         parent.isElement() && parent.toElement().tagName() == kStyle; parent = parent.parentNode())
+        chain.push_back(parent);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const QDomElement element = it->toElement();
+        if (!element.isNull() && element.tagName() == kStyle)
+            collectOwnProperties(element, settings);
+    }
+    return settings;
+}
+
+void applySettings(const Settings &settings, ThemeStyle &style)
+{
+    for (const Setting &setting : settings)
+        applyProperty(*setting.def, setting.text, style);
 }
 
 // The next element after `element` in document order within `root`'s subtree.
@@ -266,6 +302,8 @@ void Chart123Theme::adopt(const QDomDocument &document)
     XNotFoundResults.clear();
     m_fallbackBuilt = false;
     StyleNotFoundCount = 0;
+    if (m_pass)
+        m_pass = std::make_shared<Pass>();
 }
 
 QDomDocument Chart123Theme::CreateTheme(const QString &name)
@@ -308,19 +346,7 @@ void Chart123Theme::SetProperty(QDomNode node, int index, const QVariant &value)
 
 void Chart123Theme::SetThemeStyle(const QDomNode &node, ThemeStyle &style)
 {
-    if (node.isNull())
-        return;
-    // The enclosing styles, outermost last; walked without recursion so that no nesting depth
-    // can exhaust the stack.
-    std::vector<QDomNode> chain{node};
-    for (QDomNode parent = node.parentNode();
-         parent.isElement() && parent.toElement().tagName() == kStyle; parent = parent.parentNode())
-        chain.push_back(parent);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const QDomElement element = it->toElement();
-        if (!element.isNull() && element.tagName() == kStyle)
-            applyOwnProperties(element, style);
-    }
+    applySettings(collectChain(node), style);
 }
 
 QDomElement Chart123Theme::GetStyle(const QString &name) const
@@ -333,13 +359,55 @@ QDomElement Chart123Theme::GetStyle(const QString &name) const
     return QDomElement();
 }
 
+struct Chart123Theme::Pass
+{
+    bool indexed = false;
+    QHash<QString, QDomElement> firstByName; // the document's styles, looked up once
+    QHash<QString, Settings> hits; // what each style found by name sets
+    QHash<int, Settings> fallbacks; // by place in the fallback run
+};
+
+void Chart123Theme::beginPass()
+{
+    restartFallback();
+    m_pass = std::make_shared<Pass>();
+}
+
+void Chart123Theme::endPass()
+{
+    m_pass.reset();
+}
+
 void Chart123Theme::SetThemeStyle(const QString &name, ThemeStyle &style)
 {
-    const QDomElement hit = GetStyle(name);
-    if (!hit.isNull()) {
-        SetThemeStyle(hit, style);
-        StyleNotFoundCount = 0;
-        return;
+    if (!m_pass) {
+        const QDomElement hit = GetStyle(name);
+        if (!hit.isNull()) {
+            SetThemeStyle(hit, style);
+            StyleNotFoundCount = 0;
+            return;
+        }
+    } else {
+        if (!m_pass->indexed) {
+            const QDomElement root = domTheme.documentElement();
+            for (QDomElement at = root; !at.isNull(); at = nextInOrder(at, root)) {
+                if (at.tagName() == kStyle && at.hasAttribute(kName)
+                    && !m_pass->firstByName.contains(at.attribute(kName)))
+                    m_pass->firstByName.insert(at.attribute(kName), at);
+            }
+            m_pass->indexed = true;
+        }
+        auto settings = m_pass->hits.constFind(name);
+        if (settings == m_pass->hits.cend()) {
+            const auto hit = m_pass->firstByName.constFind(name);
+            if (hit != m_pass->firstByName.cend())
+                settings = m_pass->hits.insert(name, collectChain(*hit));
+        }
+        if (settings != m_pass->hits.cend()) {
+            applySettings(*settings, style);
+            StyleNotFoundCount = 0;
+            return;
+        }
     }
     if (!m_fallbackBuilt) {
         const QDomElement root = domTheme.documentElement();
@@ -352,7 +420,15 @@ void Chart123Theme::SetThemeStyle(const QString &name, ThemeStyle &style)
     if (!XNotFoundResults.isEmpty()) {
         if (StyleNotFoundCount >= XNotFoundResults.size())
             StyleNotFoundCount = 0;
-        SetThemeStyle(XNotFoundResults.at(StyleNotFoundCount), style);
+        if (m_pass) {
+            auto cached = m_pass->fallbacks.constFind(StyleNotFoundCount);
+            if (cached == m_pass->fallbacks.cend())
+                cached = m_pass->fallbacks.insert(
+                    StyleNotFoundCount, collectChain(XNotFoundResults.at(StyleNotFoundCount)));
+            applySettings(*cached, style);
+        } else {
+            SetThemeStyle(XNotFoundResults.at(StyleNotFoundCount), style);
+        }
     }
     if (StyleNotFoundCount < INT_MAX)
         ++StyleNotFoundCount;

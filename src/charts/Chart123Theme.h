@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 // A chart's theme: an XML document of named, nestable styles, each a list of named property
 // values, that fills the style records of the data rows. The document's format is told in
 // src/charts/README.md.
@@ -57,6 +59,11 @@ public:
     // style of their own keep their colours from one drawing to the next.
     void restartFallback() { StyleNotFoundCount = 0; }
     int styleNotFoundCount() const { return StyleNotFoundCount; }
+    // While a pass over a chart's rows lasts, the document does not change, so each style is
+    // looked up and read once however many rows take it. A pass starts the fallback run
+    // afresh as well.
+    void beginPass();
+    void endPass();
 
     // The property name of an index 0 to 21; "" for any other.
     static QString GetPropertyName(int index);
@@ -64,6 +71,8 @@ public:
 private:
     // Takes a new document: the fallback run belongs to the document it was built from.
     void adopt(const QDomDocument &document);
+    struct Pass;
+    std::shared_ptr<Pass> m_pass; // the styles resolved in the pass under way
 
     int StyleNotFoundCount = 0;
     QList<QDomElement> XNotFoundResults;

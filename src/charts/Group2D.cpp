@@ -48,6 +48,9 @@ void Group2D::paint(QPainter &painter) const
     const QRectF target = paintTarget(painter).normalized();
     if (target.isNull())
         return;
+    // Shapes leave their pen, brush and font behind rather than each saving the painter;
+    // one save for the group puts the caller's back.
+    painter.save();
     for (const std::shared_ptr<Object2D> &shape : m_shapes) {
         if (!shape)
             continue;
@@ -55,6 +58,7 @@ void Group2D::paint(QPainter &painter) const
         if (!area.isNull() && touches(area.normalized(), target))
             shape->paint(painter);
     }
+    painter.restore();
 }
 
 QRectF Group2D::bounds() const

@@ -3,10 +3,14 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QSet>
+#include <QStaticText>
 #include <QStringList>
 #include <QTransform>
 
@@ -65,6 +69,14 @@ QBrush fillBrush(const Object2D &shape)
     return QBrush(toQColor(shape.FillColor, shape.Fill));
 }
 
+// QPainter compares a new pen with the one it holds, but a brush only by identity: a brush
+// made anew for each of thousands of shapes would have the engine set up its fill every time.
+void useBrush(QPainter &painter, const QBrush &brush)
+{
+    if (painter.brush() != brush)
+        painter.setBrush(brush);
+}
+
 double outlineMargin(const Object2D &shape)
 {
     return outlineVisible(shape) ? shape.BorderWidth / 2 : 0;
@@ -81,24 +93,36 @@ QTransform rotationAbout(const Object2D &shape)
     return transform;
 }
 
-// Saves the painter and sets it up for one shape: aliased, rotated about the shape's centre.
+// Sets the painter up for one shape: aliased, rotated about the shape's centre. Only a
+// rotation is undone afterwards; pen, brush, font and hints are left as the shape set them
+// (Group2D::paint and DrawObject save the painter once around all of their shapes), since a
+// save and restore for each of thousands of shapes costs more than most shapes do.
 class ShapePainter
 {
 public:
-    ShapePainter(QPainter &painter, const Object2D &shape) : m_painter(painter)
+    ShapePainter(QPainter &painter, const Object2D &shape)
+        : m_painter(painter), m_rotated(shape.Rotation != 0)
     {
-        m_painter.save();
-        m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-        if (shape.Rotation != 0)
+        if (m_painter.testRenderHint(QPainter::Antialiasing))
+            m_painter.setRenderHint(QPainter::Antialiasing, false);
+        if (!m_painter.testRenderHint(QPainter::TextAntialiasing))
+            m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+        if (m_rotated) {
+            m_painter.save();
             m_painter.setTransform(rotationAbout(shape), true);
+        }
     }
-    ~ShapePainter() { m_painter.restore(); }
+    ~ShapePainter()
+    {
+        if (m_rotated)
+            m_painter.restore();
+    }
     ShapePainter(const ShapePainter &) = delete;
     ShapePainter &operator=(const ShapePainter &) = delete;
 
 private:
     QPainter &m_painter;
+    bool m_rotated;
 };
 
 QRectF rotatedBounds(const Object2D &shape, const QRectF &rect)
@@ -108,12 +132,121 @@ QRectF rotatedBounds(const Object2D &shape, const QRectF &rect)
     return rotationAbout(shape).mapRect(rect);
 }
 
-QFont textFont(const StringShape &shape)
+// Remembers keys seen once, so that only what repeats gets cached: a chart of labels that
+// all differ, or of markers each at its own sub-pixel phase, would otherwise pay for an
+// entry that is never used again. True when the key was seen before.
+template<class Key>
+bool seenBefore(QSet<Key> &seen, const Key &key)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, toInt32(shape.TextSize)));
-    font.setBold(shape.Bold);
-    return font;
+    constexpr qsizetype kMaxSeen = 8192;
+    if (seen.remove(key))
+        return true;
+    if (seen.size() >= kMaxSeen)
+        seen.clear();
+    seen.insert(key);
+    return false;
+}
+
+struct TextFont
+{
+    QFont font;
+    QFontMetricsF metrics{QFont()};
+};
+
+TextFont textFont(int pixelSize, bool bold)
+{
+    thread_local QHash<int, TextFont> fonts;
+    const int key = pixelSize * 2 + int(bold);
+    auto found = fonts.constFind(key);
+    if (found != fonts.constEnd())
+        return *found;
+    if (fonts.size() >= 64)
+        fonts.clear();
+    TextFont entry;
+    entry.font = QFont(QStringLiteral("DejaVu Sans"));
+    entry.font.setPixelSize(pixelSize);
+    entry.font.setBold(bold);
+    entry.metrics = QFontMetricsF(entry.font);
+    return *fonts.insert(key, entry);
+}
+
+struct TextKey
+{
+    QString text;
+    int pixelSize = 0;
+    bool bold = false;
+    bool operator==(const TextKey &) const = default;
+};
+
+size_t qHash(const TextKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.pixelSize, key.bold);
+}
+
+// Where a text goes, and, for a text that repeats, its layout. Shaping a text costs far more
+// than blitting its glyphs (which Qt caches anyway), so a repeated text is laid out once as
+// a static text; Qt draws that through the same glyph path as drawText, to the same pixels.
+struct TextPlacement
+{
+    QFont font;
+    double width = 0;
+    double ascent = 0;
+    double descent = 0;
+    QStaticText layout;
+    bool laidOut = false;
+};
+
+// A chart of more distinct repeating texts than this loses the speed-up only: the cache is
+// emptied when it fills.
+constexpr qsizetype kMaxCachedTexts = 4096;
+
+// A static text breaks lines where drawText at a point does not.
+bool oneLine(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+TextPlacement placeText(const StringShape &shape, bool painting)
+{
+    struct Layout
+    {
+        QStaticText text;
+        double width;
+    };
+    thread_local QHash<TextKey, Layout> layouts;
+    thread_local QSet<TextKey> seen;
+    // Culling measures a text just before it is painted: the last width serves both.
+    thread_local TextKey lastKey;
+    thread_local double lastWidth = 0;
+
+    TextKey key{shape.Text, std::max(1, toInt32(shape.TextSize)), shape.Bold};
+    const TextFont font = textFont(key.pixelSize, key.bold);
+    TextPlacement placement{font.font, 0, font.metrics.ascent(), font.metrics.descent(), {}, false};
+    auto found = layouts.constFind(key);
+    if (found != layouts.constEnd()) {
+        placement.width = found->width;
+        placement.layout = found->text;
+        placement.laidOut = true;
+        return placement;
+    }
+    if (!(key == lastKey)) {
+        lastWidth = font.metrics.horizontalAdvance(shape.Text);
+        lastKey = key;
+    }
+    placement.width = lastWidth;
+    if (painting && oneLine(shape.Text) && seenBefore(seen, key)) {
+        if (layouts.size() >= kMaxCachedTexts)
+            layouts.clear();
+        QStaticText text(shape.Text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font.font);
+        layouts.insert(std::move(key), Layout{text, placement.width});
+        placement.layout = text;
+        placement.laidOut = true;
+    }
+    return placement;
 }
 
 bool textDrawable(const StringShape &shape)
@@ -121,6 +254,123 @@ bool textDrawable(const StringShape &shape)
     return placeable(shape) && fillVisible(shape) && !shape.Text.isEmpty()
         && qIsFinite(shape.TextSize) && toInt32(shape.TextSize) >= 1
         && shape.TextSize <= kMaxTextSize;
+}
+
+// Small ovals and rounded rectangles (the markers of data points, thousands to a chart)
+// are drawn once into a sprite and blitted. Drawn aliased in opaque colours, a sprite pixel
+// is either fully covered or empty, so the blit writes exactly what drawing would; the
+// sprite is drawn at the shape's own sub-pixel phase, so that the rasteriser rounds its
+// edges as it would at the shape's place. Anything else (translucent colours, rotation,
+// scaling, a painter with opacity or another composition) is drawn directly.
+enum class SpriteKind { Oval, RoundRect };
+
+struct SpriteKey
+{
+    SpriteKind kind;
+    double width;
+    double height;
+    double radiusX;
+    double radiusY;
+    QRgb fill; // 0 for none
+    QRgb border; // 0 for none
+    double borderWidth;
+    double phaseX;
+    double phaseY;
+    bool operator==(const SpriteKey &) const = default;
+};
+
+size_t qHash(const SpriteKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.kind), key.width, key.height, key.radiusX, key.radiusY,
+                      key.fill, key.border, key.borderWidth, key.phaseX, key.phaseY);
+}
+
+constexpr double kMaxSpriteSide = 64;
+constexpr qsizetype kMaxCachedSprites = 512;
+
+void drawRounded(QPainter &painter, SpriteKind kind, const QRectF &rect, double radiusX,
+                 double radiusY)
+{
+    if (kind == SpriteKind::Oval)
+        painter.drawEllipse(rect);
+    else if (radiusX > 0 && radiusY > 0)
+        painter.drawRoundedRect(rect, radiusX, radiusY);
+    else
+        painter.drawRect(rect);
+}
+
+bool opaqueOrNone(const QColor &colour, bool visible)
+{
+    return !visible || colour.alpha() == 255;
+}
+
+// Draws the shape's box as an oval or rounded rectangle, through a sprite when that gives
+// the same pixels.
+void paintRounded(QPainter &painter, const Object2D &shape, SpriteKind kind, const QRectF &rect,
+                  double radiusX, double radiusY)
+{
+    const QPen pen = outlinePen(shape);
+    const QBrush brush = fillBrush(shape);
+    const bool hasFill = brush.style() != Qt::NoBrush;
+    const bool hasOutline = pen.style() != Qt::NoPen;
+    const QTransform transform = painter.combinedTransform();
+    const bool spriteFits = shape.Rotation == 0 && painter.paintEngine()
+        && painter.paintEngine()->type() == QPaintEngine::Raster
+        && transform.type() <= QTransform::TxTranslate && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && opaqueOrNone(brush.color(), hasFill) && opaqueOrNone(pen.color(), hasOutline)
+        && rect.width() <= kMaxSpriteSide && rect.height() <= kMaxSpriteSide;
+    if (!spriteFits) {
+        ShapePainter guard(painter, shape);
+        painter.setPen(pen);
+        useBrush(painter, brush);
+        drawRounded(painter, kind, rect, radiusX, radiusY);
+        return;
+    }
+    const QRectF device = rect.translated(transform.dx(), transform.dy());
+    const double left = std::floor(device.left());
+    const double top = std::floor(device.top());
+    const SpriteKey key{kind,
+                        rect.width(),
+                        rect.height(),
+                        radiusX,
+                        radiusY,
+                        hasFill ? brush.color().rgba() : 0,
+                        hasOutline ? pen.color().rgba() : 0,
+                        hasOutline ? pen.widthF() : 0,
+                        device.left() - left,
+                        device.top() - top};
+    // Room for half the outline beyond the box, and a pixel for the rasteriser's rounding.
+    const int margin = int(std::ceil(key.borderWidth)) + 2;
+    thread_local QHash<SpriteKey, QImage> cache;
+    thread_local QSet<SpriteKey> seen;
+    auto found = cache.constFind(key);
+    if (found == cache.constEnd() && !seenBefore(seen, key)) {
+        ShapePainter guard(painter, shape);
+        painter.setPen(pen);
+        useBrush(painter, brush);
+        drawRounded(painter, kind, rect, radiusX, radiusY);
+        return;
+    }
+    if (found == cache.constEnd()) {
+        if (cache.size() >= kMaxCachedSprites)
+            cache.clear();
+        QImage sprite(int(std::ceil(key.phaseX + key.width)) + 2 * margin,
+                      int(std::ceil(key.phaseY + key.height)) + 2 * margin,
+                      QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter spritePainter(&sprite);
+        spritePainter.setRenderHint(QPainter::Antialiasing, false);
+        spritePainter.setPen(pen);
+        spritePainter.setBrush(brush);
+        drawRounded(spritePainter, kind,
+                    QRectF(margin + key.phaseX, margin + key.phaseY, key.width, key.height),
+                    radiusX, radiusY);
+        spritePainter.end();
+        found = cache.insert(key, sprite);
+    }
+    painter.drawImage(QPointF(left - margin - transform.dx(), top - margin - transform.dy()),
+                      *found);
 }
 
 } // namespace
@@ -153,7 +403,7 @@ void RectShape::paint(QPainter &painter) const
         return;
     ShapePainter guard(painter, *this);
     painter.setPen(outlinePen(*this));
-    painter.setBrush(fillBrush(*this));
+    useBrush(painter, fillBrush(*this));
     painter.drawRect(box());
 }
 
@@ -169,23 +419,14 @@ void RoundRectShape::paint(QPainter &painter) const
     const double radiusY = qIsFinite(CornerHeight)
         ? std::clamp(std::fabs(CornerHeight) / 2, 0.0, rect.height() / 2)
         : 0;
-    ShapePainter guard(painter, *this);
-    painter.setPen(outlinePen(*this));
-    painter.setBrush(fillBrush(*this));
-    if (radiusX > 0 && radiusY > 0)
-        painter.drawRoundedRect(rect, radiusX, radiusY);
-    else
-        painter.drawRect(rect);
+    paintRounded(painter, *this, SpriteKind::RoundRect, rect, radiusX, radiusY);
 }
 
 void OvalShape::paint(QPainter &painter) const
 {
     if (bounds().isNull())
         return;
-    ShapePainter guard(painter, *this);
-    painter.setPen(outlinePen(*this));
-    painter.setBrush(fillBrush(*this));
-    painter.drawEllipse(box());
+    paintRounded(painter, *this, SpriteKind::Oval, box(), 0, 0);
 }
 
 void ArcShape::paint(QPainter &painter) const
@@ -203,7 +444,7 @@ void ArcShape::paint(QPainter &painter) const
     slice.closeSubpath();
     ShapePainter guard(painter, *this);
     painter.setPen(outlinePen(*this));
-    painter.setBrush(fillBrush(*this));
+    useBrush(painter, fillBrush(*this));
     painter.drawPath(slice);
 }
 
@@ -213,10 +454,8 @@ QRectF StringShape::bounds() const
 {
     if (!textDrawable(*this))
         return {};
-    const QFontMetricsF metrics(textFont(*this));
-    const double width = metrics.horizontalAdvance(Text);
-    const QRectF rect(X - width / 2, Y - metrics.ascent(), width,
-                      metrics.ascent() + metrics.descent());
+    const TextPlacement text = placeText(*this, false);
+    const QRectF rect(X - text.width / 2, Y - text.ascent, text.width, text.ascent + text.descent);
     return rotatedBounds(*this, rect);
 }
 
@@ -224,12 +463,16 @@ void StringShape::paint(QPainter &painter) const
 {
     if (!textDrawable(*this))
         return;
-    const QFont font = textFont(*this);
-    const double width = QFontMetricsF(font).horizontalAdvance(Text);
+    const TextPlacement text = placeText(*this, true);
     ShapePainter guard(painter, *this);
-    painter.setFont(font);
+    if (painter.font() != text.font)
+        painter.setFont(text.font);
     painter.setPen(toQColor(FillColor, Fill));
-    painter.drawText(QPointF(X - width / 2, Y), Text);
+    // A static text is placed by its top left; its first baseline lies one ascent below.
+    if (text.laidOut)
+        painter.drawStaticText(QPointF(X - text.width / 2, Y - text.ascent), text.layout);
+    else
+        painter.drawText(QPointF(X - text.width / 2, Y), Text);
 }
 
 // --- FigureShape ---------------------------------------------------------------------------
@@ -279,37 +522,52 @@ QRectF linesRect(const QList<QLineF> &lines)
 
 } // namespace
 
-QRectF FigureShape::bounds() const
+namespace {
+
+// The figure's area, its outline included; null when it draws nothing. The polygon is
+// built once, for the test and for the painting.
+QRectF figureBounds(const FigureShape &figure, const QPolygonF &polygon)
 {
-    if (m_lines.isEmpty() || !placeable(*this) || !saneLines(m_lines, X, Y))
+    const QList<QLineF> &lines = figure.lines();
+    if (lines.isEmpty() || !placeable(figure) || !saneLines(lines, figure.X, figure.Y))
         return {};
-    const bool filled = fillVisible(*this) && figurePolygon(m_lines).size() >= 3;
-    if (!filled && !outlineVisible(*this))
+    const bool filled = fillVisible(figure) && polygon.size() >= 3;
+    if (!filled && !outlineVisible(figure))
         return {};
     // A pixel's worth of margin keeps lines along an axis from having no area.
-    const double margin = std::max(outlineMargin(*this), 0.5);
-    const QRectF rect
-        = linesRect(m_lines).translated(X, Y).adjusted(-margin, -margin, margin, margin);
-    return rotatedBounds(*this, rect);
+    const double margin = std::max(outlineMargin(figure), 0.5);
+    const QRectF rect = linesRect(lines)
+                            .translated(figure.X, figure.Y)
+                            .adjusted(-margin, -margin, margin, margin);
+    return rotatedBounds(figure, rect);
+}
+
+} // namespace
+
+QRectF FigureShape::bounds() const
+{
+    return figureBounds(*this, figurePolygon(m_lines));
 }
 
 void FigureShape::paint(QPainter &painter) const
 {
-    if (bounds().isNull())
+    const QPolygonF polygon = figurePolygon(m_lines);
+    if (figureBounds(*this, polygon).isNull())
         return;
     ShapePainter guard(painter, *this);
+    const QTransform unshifted = painter.transform();
     painter.translate(X, Y);
-    const QPolygonF polygon = figurePolygon(m_lines);
     if (fillVisible(*this) && polygon.size() >= 3) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(fillBrush(*this));
+        useBrush(painter, fillBrush(*this));
         painter.drawPolygon(polygon);
     }
     if (outlineVisible(*this)) {
         painter.setPen(outlinePen(*this));
-        painter.setBrush(Qt::NoBrush);
+        useBrush(painter, Qt::NoBrush);
         painter.drawLines(m_lines);
     }
+    painter.setTransform(unshifted);
 }
 
 // --- PixmapShape ---------------------------------------------------------------------------
@@ -333,7 +591,7 @@ void PixmapShape::paint(QPainter &painter) const
     }
     if (outlineVisible(*this)) {
         painter.setPen(outlinePen(*this));
-        painter.setBrush(Qt::NoBrush);
+        useBrush(painter, Qt::NoBrush);
         painter.drawRect(rect);
     }
 }
@@ -349,13 +607,21 @@ QRectF GradientShape::bounds() const
 {
     if (m_lines.isEmpty() || !placeable(*this))
         return {};
-    QList<QLineF> lines;
-    lines.reserve(m_lines.size());
-    for (const Line &line : m_lines)
-        lines.append(line.line);
-    if (!saneLines(lines, X, Y))
-        return {};
-    return rotatedBounds(*this, linesRect(lines).translated(X, Y).adjusted(-0.5, -0.5, 0.5, 0.5));
+    const QPointF shift(X, Y);
+    double left = m_lines.first().line.x1(), right = left;
+    double top = m_lines.first().line.y1(), bottom = top;
+    for (const Line &line : m_lines) {
+        for (const QPointF &point : {line.line.p1(), line.line.p2()}) {
+            if (!sanePoint(point + shift))
+                return {};
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        }
+    }
+    const QRectF rect = QRectF(QPointF(left, top), QPointF(right, bottom)).translated(shift);
+    return rotatedBounds(*this, rect.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
 void GradientShape::paint(QPainter &painter) const
@@ -363,13 +629,21 @@ void GradientShape::paint(QPainter &painter) const
     if (bounds().isNull())
         return;
     ShapePainter guard(painter, *this);
+    const QTransform unshifted = painter.transform();
     painter.translate(X, Y);
     QPen pen(Qt::black, 1);
+    bool penSet = false;
+    Color current = 0;
     for (const Line &line : m_lines) {
-        pen.setColor(toQColor(line.colour));
-        painter.setPen(pen);
+        if (!penSet || line.colour != current) {
+            current = line.colour;
+            pen.setColor(toQColor(current));
+            painter.setPen(pen);
+            penSet = true;
+        }
         painter.drawLine(line.line);
     }
+    painter.setTransform(unshifted);
 }
 
 // --- DrawString ----------------------------------------------------------------------------

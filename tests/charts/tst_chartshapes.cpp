@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -91,9 +92,85 @@ public:
     int *m_paints;
 };
 
+using Shapes = std::vector<std::shared_ptr<Object2D>>;
+using ShapesFactory = std::function<Shapes()>;
+
+// Stripes of colour, so that a blend with the wrong background shows.
+QImage stripedImage()
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int x = 0; x < image.width(); x += 10)
+        painter.fillRect(QRect(x, 0, 5, image.height()), QColor::fromHsv(x * 2 % 360, 180, 220));
+    return image;
+}
+
+// What the shape classes promise, painted with plain QPainter calls and nothing cached.
+void paintDirectly(QPainter &painter, const Object2D &shape)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (const auto *text = dynamic_cast<const StringShape *>(&shape)) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(int(text->TextSize));
+        font.setBold(text->Bold);
+        painter.setFont(font);
+        painter.setPen(toQColor(text->FillColor, text->Fill));
+        const double width = QFontMetricsF(font).horizontalAdvance(text->Text);
+        painter.drawText(QPointF(text->X - width / 2, text->Y), text->Text);
+    } else if (const auto *rect = dynamic_cast<const RectShape *>(&shape)) {
+        QPen pen(toQColor(rect->BorderColor, rect->Border), rect->BorderWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(rect->Border > 0 && rect->BorderWidth > 0 ? pen : QPen(Qt::NoPen));
+        painter.setBrush(rect->Fill > 0 ? QBrush(toQColor(rect->FillColor, rect->Fill))
+                                        : QBrush(Qt::NoBrush));
+        const QRectF box(rect->X - rect->Width / 2, rect->Y - rect->Height / 2, rect->Width,
+                         rect->Height);
+        if (const auto *round = dynamic_cast<const RoundRectShape *>(rect))
+            painter.drawRoundedRect(box, round->CornerWidth / 2, round->CornerHeight / 2);
+        else if (dynamic_cast<const OvalShape *>(rect))
+            painter.drawEllipse(box);
+        else
+            painter.drawRect(box);
+    }
+    painter.restore();
+}
+
+// A data-point marker as the charts make them: a 4 px ring.
+template<class T>
+std::shared_ptr<T> marker(double x, double y, double size = 12, Color fill = 0xffffff,
+                          Color border = kBlue, double borderWidth = 4)
+{
+    auto shape = std::make_shared<T>();
+    shape->X = x;
+    shape->Y = y;
+    shape->Width = shape->Height = size;
+    shape->FillColor = fill;
+    shape->BorderColor = border;
+    shape->BorderWidth = borderWidth;
+    return shape;
+}
+
+std::shared_ptr<StringShape> label(const QString &text, double x, double y, Color colour = 0,
+                                   double size = 12, bool bold = false, double fill = 100)
+{
+    auto shape = std::make_shared<StringShape>();
+    shape->Text = text;
+    shape->X = x;
+    shape->Y = y;
+    shape->FillColor = colour;
+    shape->TextSize = size;
+    shape->Bold = bold;
+    shape->Fill = fill;
+    return shape;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Factory)
+Q_DECLARE_METATYPE(ShapesFactory)
 
 class tst_ChartShapes : public QObject
 {
@@ -115,6 +192,8 @@ private Q_SLOTS:
     void nestedGroupsAndBounds();
     void drawObjectShiftsAndRestores();
     void drawStringWraps();
+    void repeatedShapesDrawAsDirectly_data();
+    void repeatedShapesDrawAsDirectly();
 };
 
 void tst_ChartShapes::groupInsert_data()
@@ -572,6 +651,120 @@ void tst_ChartShapes::drawStringWraps()
     const auto [twoLines, unused2] = draw(metrics.horizontalAdvance(QStringLiteral("MMM MMM")) + 2);
     QCOMPARE(twoLines.bottom(), oneLine.bottom() + qRound(metrics.lineSpacing()));
     QVERIFY(twoLines.width() > wrapped.width() * 2);
+}
+
+void tst_ChartShapes::repeatedShapesDrawAsDirectly_data()
+{
+    QTest::addColumn<ShapesFactory>("make");
+    QTest::addColumn<QPointF>("shift");
+
+    // Each list draws in order into one picture, so a shape that wrongly takes the cached
+    // picture of one drawn before it shows.
+    const auto phases = [](const std::function<std::shared_ptr<Object2D>(double, double)> &at) {
+        Shapes shapes;
+        for (const QPointF &point :
+             {QPointF(20, 20), QPointF(50, 20), QPointF(80.5, 20.5), QPointF(20.3, 50.7),
+              QPointF(50.49, 50.51), QPointF(80.3, 50.7), QPointF(110.75, 80.25)})
+            shapes.push_back(at(point.x(), point.y()));
+        return shapes;
+    };
+    QTest::newRow("ring markers at whole and fractional places") << ShapesFactory([=] {
+        return phases([](double x, double y) { return marker<OvalShape>(x, y); });
+    }) << QPointF();
+    QTest::newRow("ring markers, painter moved by a fraction") << ShapesFactory([=] {
+        return phases([](double x, double y) { return marker<OvalShape>(x, y); });
+    }) << QPointF(3.4, -1.6);
+    QTest::newRow("rounded markers, odd sizes") << ShapesFactory([=] {
+        return phases([](double x, double y) {
+            auto shape = marker<RoundRectShape>(x, y, 13);
+            shape->Height = 9;
+            shape->CornerWidth = 5;
+            shape->CornerHeight = 3;
+            return shape;
+        });
+    }) << QPointF(0.5, 0.5);
+    QTest::newRow("markers differing in one property each") << ShapesFactory([] {
+        Shapes shapes{marker<OvalShape>(0, 0),
+                      marker<OvalShape>(0, 0, 12, kRed),
+                      marker<OvalShape>(0, 0, 12, kRed, 0x00ff00),
+                      marker<OvalShape>(0, 0, 12, kRed, 0x00ff00, 1),
+                      marker<OvalShape>(0, 0, 16, kRed, 0x00ff00, 1),
+                      marker<RoundRectShape>(0, 0, 16, kRed, 0x00ff00, 1),
+                      marker<OvalShape>(0, 0, 16, kRed, 0x00ff00, 1)};
+        shapes[6]->Border = 0; // fill only
+        for (size_t i = 0; i < shapes.size(); ++i) // side by side, at one phase
+            shapes[i]->X = 15 + 20 * int(i), shapes[i]->Y = 40;
+        return shapes;
+    }) << QPointF();
+    QTest::newRow("translucent and large markers") << ShapesFactory([=] {
+        return phases([](double x, double y) {
+            auto shape = marker<OvalShape>(x, y, 90);
+            shape->Width = 14;
+            shape->Fill = 50;
+            shape->Border = 70;
+            return shape;
+        });
+    }) << QPointF();
+    QTest::newRow("more markers than the cache holds") << ShapesFactory([] {
+        Shapes shapes;
+        for (int i = 0; i < 700; ++i)
+            shapes.push_back(marker<OvalShape>(10 + i % 140, 10 + i / 7, 8, Color(i * 0x010203)));
+        return shapes;
+    }) << QPointF();
+    QTest::newRow("labels at whole and fractional places") << ShapesFactory([=] {
+        return phases([](double x, double y) { return label(QStringLiteral("85"), x, y); });
+    }) << QPointF(0.25, 0.6);
+    QTest::newRow("labels differing in one property each") << ShapesFactory([] {
+        return Shapes{label(QStringLiteral("70"), 20.3, 20.6),
+                      label(QStringLiteral("70"), 60.3, 20.6, kRed),
+                      label(QStringLiteral("70"), 100.3, 20.6, kRed, 16),
+                      label(QStringLiteral("70"), 20.3, 60.6, kRed, 16, true),
+                      label(QStringLiteral("70"), 60.3, 60.6, kRed, 16, true, 45),
+                      label(QStringLiteral("70."), 100.3, 60.6, kBlue)};
+    }) << QPointF();
+    QTest::newRow("a label with a line break")
+        << ShapesFactory([] { return Shapes{label(QStringLiteral("ab\ncd"), 60.4, 50.2)}; })
+        << QPointF();
+    QTest::newRow("more labels than the cache holds") << ShapesFactory([] {
+        Shapes shapes;
+        for (int i = 0; i < 4200; ++i)
+            shapes.push_back(label(QString::number(i), 10 + i % 140 + i * 0.01, 15 + i % 100));
+        return shapes;
+    }) << QPointF();
+}
+
+// Markers and labels are drawn through caches; the pixels must be those of drawing each
+// shape directly.
+void tst_ChartShapes::repeatedShapesDrawAsDirectly()
+{
+    QFETCH(ShapesFactory, make);
+    QFETCH(QPointF, shift);
+    const Shapes shapes = make();
+    Group2D group;
+    for (const auto &shape : shapes)
+        group.Append(shape);
+    QImage cached = stripedImage();
+    QPainter painter(&cached);
+    painter.translate(shift);
+    // What repeats is cached on its second drawing and drawn from the cache on its third.
+    for (int pass = 0; pass < 3; ++pass)
+        group.paint(painter);
+    painter.end();
+
+    QImage direct = stripedImage();
+    painter.begin(&direct);
+    painter.translate(shift);
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto &shape : shapes)
+            paintDirectly(painter, *shape);
+    painter.end();
+
+    int differing = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x)
+            differing += cached.pixel(x, y) != direct.pixel(x, y);
+    QCOMPARE(differing, 0);
+    QVERIFY(cached != stripedImage());
 }
 
 TARNWICK_TEST_MAIN(tst_ChartShapes)

@@ -94,10 +94,8 @@ void frmContents::CreateControls()
             .text("OK")
             .hidden()
             .parent("GroupBox1"),
-        // The results window it opens is not built yet.
         ControlDesign::pushButton("cmdCharts", {470, 487, 167, 20})
             .text("Tell Me How I'm Doing")
-            .disabled()
             .parent("GroupBox1"),
         ControlDesign::pushButton("cmdReport2", {525, 520, 57, 18})
             .text("Print")

@@ -7,6 +7,7 @@
 #include "SpeechService.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
+#include "frmRemember.h"
 
 // Choosing a chapter, every launch of the test window, the user's name and the other
 // windows' buttons.
@@ -209,7 +210,9 @@ void frmContents::cmdCharts_Action()
         txtEnterName()->setFocus();
         return;
     }
-    // The results window it opens comes with the results; the button waits for it disabled.
+    frmRemember::instance()->txtTitle()->setText(QStringLiteral("Lowest Scored Chapters For ")
+                                                 + txtEnterName()->text());
+    frmRemember::instance()->Show();
     cmdReport2()->show();
 }
 
@@ -230,6 +233,8 @@ void frmContents::cmdOK_Action()
     MOX5D.Commit();
     cmdOK()->hide();
     txtEnterName()->hide();
+    // A results window made here heads itself with the new name.
+    frmRemember::instance()->Show();
 }
 
 // The windows these open come with later work; their buttons wait disabled.

@@ -225,8 +225,7 @@ private Q_SLOTS:
 
     void theUsersNameIsAskedForSpokenToAndStored()
     {
-        // The results window it leads to is not built yet, so the button waits disabled.
-        QVERIFY(!m_contents->cmdCharts()->isEnabled());
+        QVERIFY(m_contents->cmdCharts()->isEnabled());
         m_contents->cmdCharts_Action();
         QVERIFY(!m_contents->txtEnterName()->isHidden());
         QVERIFY(m_contents->cmdReport2()->isHidden());

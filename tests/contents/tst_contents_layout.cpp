@@ -40,7 +40,7 @@ const Designed kDesign[] = {
     {"lbl2", "Label", {404, 208, 194, 19}, "Question Bank Information:", true, true},
     {"txtEnterName", "TextField", {431, 518, 138, 22}, "", false, true},
     {"cmdOK", "PushButton", {610, 519, 55, 20}, "OK", false, true},
-    {"cmdCharts", "PushButton", {470, 487, 167, 20}, "Tell Me How I'm Doing", true, false},
+    {"cmdCharts", "PushButton", {470, 487, 167, 20}, "Tell Me How I'm Doing", true, true},
     {"cmdReport2", "PushButton", {525, 520, 57, 18}, "Print", true, true},
     {"Light1", "ElasticCanvas", {398, 233, 10, 12}, "", true, true},
     {"grp1", "GroupBox", {399, 18, 861, 161}, "", true, true},

@@ -101,6 +101,20 @@ class ControlsTest : public QObject
     }
 
 private Q_SLOTS:
+    // Carriage returns break a label's lines as line feeds do, and the text reads back as set.
+    void labelBreaksLinesAtCarriageReturns()
+    {
+        Label crLabel, lfLabel, oneLine;
+        crLabel.setText(QStringLiteral("first\rsecond"));
+        lfLabel.setText(QStringLiteral("first\nsecond"));
+        oneLine.setText(QStringLiteral("first"));
+        QCOMPARE(crLabel.text(), QStringLiteral("first\rsecond"));
+        QCOMPARE(crLabel.sizeHint().height(), lfLabel.sizeHint().height());
+        QVERIFY(crLabel.sizeHint().height() > oneLine.sizeHint().height());
+        static_cast<QLabel &>(crLabel).setText(QStringLiteral("plain"));
+        QCOMPARE(crLabel.text(), QStringLiteral("plain"));
+    }
+
     void listRowsOfCellsKeepTheirCells()
     {
         ListBox list;

@@ -8,12 +8,14 @@
 #include "QuestionDatabase.h"
 #include "QuestionTable.h"
 #include "RadioButton.h"
+#include "SpeechService.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
 #include "frmContents.h"
 #include "frmImage.h"
 #include "frmMain.h"
+#include "frmRemember.h"
 #include "frmSplash.h"
 
 #include <QDir>
@@ -27,6 +29,12 @@ class Silence : public MediaService
 {
 public:
     std::unique_ptr<MediaPlayback> open(const QString &, QWidget *) override { return nullptr; }
+};
+
+class Quiet : public SpeechService
+{
+public:
+    void speak(const QString &, bool) override {}
 };
 
 bool save(Window *window, const QString &file)
@@ -94,6 +102,42 @@ int main(int argc, char **argv)
             && ok;
         skinned->Close();
     }
+
+    // The results window over a history that the test window left, session by session, in
+    // three chapters; the first chapter's latest sessions and their chart on show.
+    const QStringList chapters{chapter, QStringLiteral("NR - Cardiology And Resuscitation"),
+                               QStringLiteral("NR - Trauma")};
+    const QList<QList<int>> scores{
+        {45, 55, 60, 70, 65, 75, 80, 85, 90, 95, 100}, {40, 55, 70}, {80, 90, 85, 95}};
+    for (int i = 0; i < chapters.size(); ++i) {
+        for (const int score : scores.at(i)) {
+            frmMain *session = frmMain::instance();
+            session->txtK()->setText(chapters.at(i));
+            session->rs = QuestionTable::chapter(session->MOX5D, chapters.at(i));
+            session->UpdateDisplay();
+            const auto tally = [session](const char *name, int value) {
+                session->control<TextField>(QString::fromLatin1(name))
+                    ->setText(QString::number(value));
+            };
+            tally("txtCorrect", score / 5);
+            tally("txtIncorrect", 20 - score / 5);
+            tally("txtScore", score);
+            session->cmdExit_Action();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    Quiet quiet;
+    SpeechService::install(&quiet);
+    frmContents *contents = frmContents::instance();
+    contents->txtEnterName()->setText(QStringLiteral("Alex"));
+    contents->cmdOK()->Push();
+    contents->cmdCharts()->Push();
+    frmRemember *results = frmRemember::instance();
+    results->txtK()->setText(chapter);
+    results->cmdGetChapter()->Push();
+    ok = save(results, out + QStringLiteral("/results-window.png")) && ok;
+    SpeechService::install(nullptr);
+
     WindowRegistry::closeAll();
     return ok ? 0 : 1;
 }

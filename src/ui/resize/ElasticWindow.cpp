@@ -124,6 +124,26 @@ void ElasticWindow::ResizeMode(int mode)
     guarded([&] { m_mode = mode; });
 }
 
+void ElasticWindow::moveControl(QWidget *control, int left, int top)
+{
+    if (!control)
+        return;
+    if (!m_opened) {
+        control->move(left, top);
+        return;
+    }
+    const QSize size = content()->size();
+    for (ElasticWindowControl &record : m_records) {
+        if (record.control() != control)
+            continue;
+        record.setLeft(left);
+        record.setTop(top);
+        break;
+    }
+    control->move(percent(size.width(), m_initialSize.width()) * left / 100,
+                  percent(size.height(), m_initialSize.height()) * top / 100);
+}
+
 void ElasticWindow::ResizeWindow(bool force)
 {
     if (!m_opened)

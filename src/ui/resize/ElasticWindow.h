@@ -35,6 +35,9 @@ public:
     // value acts as 0.
     void ResizeMode(int mode);
     static QString Version();
+    // Moves a control to a point of the design, the 100 %, where later passes keep it in
+    // proportion. Moved while Open runs, it goes back to its recorded place like any other.
+    void moveControl(QWidget *control, int left, int top);
 
     // What was recorded, in the window's control order.
     const QList<ElasticWindowControl> &controlRecords() const { return m_records; }

@@ -1,0 +1,34 @@
+#include "frmRemember.h"
+
+#include "MenuBarModel.h"
+#include "QuestionDatabase.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+
+#include <QAction>
+
+frmRemember *frmRemember::instance()
+{
+    return WindowRegistry::instance<frmRemember>();
+}
+
+QAction *frmRemember::menuItem(const QString &name) const
+{
+    QAction *item = menuBarModel() ? menuBarModel()->item(name) : nullptr;
+    if (!item)
+        qWarning("frmRemember: no menu item named \"%s\"", qUtf8Printable(name));
+    return item;
+}
+
+void frmRemember::Open()
+{
+    ResizeMode(0);
+    if (!QuestionDatabase::connectOrAbort(MOX5D))
+        return;
+    txtK()->setText(QStringLiteral("All"));
+}
+
+QString frmRemember::userName() const
+{
+    return frmContents::instance()->txtEnterName()->text();
+}

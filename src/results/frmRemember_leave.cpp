@@ -1,0 +1,47 @@
+#include "frmRemember.h"
+
+#include "SpeechService.h"
+#include "Values.h"
+#include "frmContents.h"
+#include "frmMain.h"
+
+void frmRemember::cmdExit_Action()
+{
+    SpeechService::current().speak(QStringLiteral(" "), true);
+    Close();
+}
+
+void frmRemember::Timer100_Action()
+{
+    cmdTime()->Push();
+}
+
+void frmRemember::cmdTime_Action()
+{
+    const qint64 seconds = val(txtSeconds()->text()) + 1;
+    txtSeconds()->setText(fmt0(seconds));
+    qint64 minutes = val(txtMinutes()->text());
+    if (seconds == 60) {
+        txtSeconds()->setText(QStringLiteral("0"));
+        txtMinutes()->setText(fmt0(++minutes));
+    }
+    if (minutes == 60) {
+        txtMinutes()->setText(QStringLiteral("0"));
+        txtHours()->setText(fmt0(val(txtHours()->text()) + 1));
+    }
+}
+
+void frmRemember::cmdRead_Action()
+{
+    SpeechService::current().speak(txtCoach()->toPlainText(), false);
+}
+
+void frmRemember::PushButton2_Action()
+{
+    // A test window already open holds a chapter of its own; the drill is of the chapter
+    // shown here, which the table of contents holds.
+    frmMain *test = frmMain::instance();
+    test->txtK()->setText(frmContents::instance()->txtK()->text());
+    test->Show();
+    test->cmdResume3()->Push();
+}

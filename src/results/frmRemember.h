@@ -191,4 +191,7 @@ private:
     void AddMenuHandlers();
     // The user's name as the table of contents holds it.
     QString userName() const;
+    // frmRemember_choice.cpp: makes the chapter of List1's chosen row the current one, with
+    // its high score, latest sessions and first statistics; false when no row is chosen.
+    bool showChosenChapter();
 };

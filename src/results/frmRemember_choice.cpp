@@ -28,28 +28,15 @@ void frmRemember::List1_Change()
     cmdClearChapter()->setEnabled(true);
     lblName()->setText(QStringLiteral("This table shows the testing results for the last 10 "
                                       "sessions for the currently displayed chapter."));
-    const int row = List1()->ListIndex();
-    txtK()->setText(row < 0 ? QString() : List1()->Cell(row, 0));
-    if (txtK()->text().isEmpty())
+    if (!showChosenChapter())
         return;
-
-    rs = ChapterTable::find(MOX5D, txtK()->text());
-    txtHighScore()->setText(rs.Field(QStringLiteral("Line")));
-    cmdGetChapter()->Push();
-
-    CalculateAverage();
-    GetLowScore();
-    Average10();
-    Average5();
-    Calculate70();
-    Calculate50();
     Over80();
 
     // The narrative reads the summary that the hand-off recomputes for this chapter.
     cmdGetStuff()->Push();
     CallTotalResultsChapter();
     frmContents::instance()->GetLastScore();
-    txtCount3()->setText(List1()->Cell(row, 11));
+    txtCount3()->setText(List1()->Cell(List1()->ListIndex(), 11));
 }
 
 void frmRemember::cmdGetStuff_Action()
@@ -109,4 +96,22 @@ void frmRemember::Seg1_Action(int index)
         else
             CallTotalResultsChapter();
     }
+}
+
+bool frmRemember::showChosenChapter()
+{
+    const int row = List1()->ListIndex();
+    txtK()->setText(row < 0 ? QString() : List1()->Cell(row, 0));
+    if (txtK()->text().isEmpty())
+        return false;
+    rs = ChapterTable::find(MOX5D, txtK()->text());
+    txtHighScore()->setText(rs.Field(QStringLiteral("Line")));
+    cmdGetChapter()->Push();
+    CalculateAverage();
+    GetLowScore();
+    Average10();
+    Average5();
+    Calculate70();
+    Calculate50();
+    return true;
 }

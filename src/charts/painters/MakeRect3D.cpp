@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "BoxFace.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
 
@@ -17,13 +18,9 @@ void Chart123Graph::MakeRect3D(const RoundRectShape &shape, float width, bool sk
     const float dy = fillsSlot ? 18 : 12;
 
     if (!skipEnd) {
-        auto topFace = std::make_shared<FigureShape>();
-        topFace->AddLine(left, top, double(left) + dx, double(top) - dy);
-        topFace->AddLine(double(left) + dx, double(top) - dy, double(right) + dx, double(top) - dy);
-        topFace->AddLine(double(right) + dx, double(top) - dy, right, top);
-        topFace->Border = shape.Border;
-        topFace->BorderColor = shape.BorderColor;
-        topFace->FillColor = modThemeStyle::GetDarkerColor(shape.FillColor, 10);
+        auto topFace = boxFace({left, top}, {double(left) + dx, double(top) - dy},
+                               {double(right) + dx, double(top) - dy}, {right, top}, shape,
+                               modThemeStyle::GetDarkerColor(shape.FillColor, 10));
         topFace->Fill = shape.Fill;
         ChartObjs->Append(topFace);
         if (Style->Gradient)
@@ -32,12 +29,7 @@ void Chart123Graph::MakeRect3D(const RoundRectShape &shape, float width, bool sk
                                              toInt32(left), top, dx, shape.Width, 1);
     }
 
-    auto side = std::make_shared<FigureShape>();
-    side->AddLine(right, top, double(right) + dx, double(top) - dy);
-    side->AddLine(double(right) + dx, double(top) - dy, double(right) + dx, double(bottom) - dy);
-    side->AddLine(double(right) + dx, double(bottom) - dy, right, bottom);
-    side->Border = shape.Border;
-    side->BorderColor = shape.BorderColor;
-    side->FillColor = modThemeStyle::GetDarkerColor(shape.FillColor, -60);
-    ChartObjs->Append(side);
+    ChartObjs->Append(boxFace({right, top}, {double(right) + dx, double(top) - dy},
+                              {double(right) + dx, double(bottom) - dy}, {right, bottom}, shape,
+                              modThemeStyle::GetDarkerColor(shape.FillColor, -60)));
 }

@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "BoxFace.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
 
@@ -24,25 +25,15 @@ void Chart123Graph::MakeRect3DHorz(const RoundRectShape &bar, float size, bool c
     constexpr float run = 15;
 
     if (!continues) {
-        auto end = std::make_shared<FigureShape>();
-        end->AddLine(right, top, double(right) + run, double(top) - rise);
-        end->AddLine(double(right) + run, double(top) - rise, double(right) + run,
-                     double(bottom) - rise);
-        end->AddLine(double(right) + run, double(bottom) - rise, right, bottom);
-        end->Border = bar.Border;
-        end->BorderColor = bar.BorderColor;
-        end->FillColor = modThemeStyle::GetDarkerColor(bar.FillColor, -30);
-        ChartObjs->Append(end);
+        ChartObjs->Append(boxFace({right, top}, {double(right) + run, double(top) - rise},
+                                  {double(right) + run, double(bottom) - rise}, {right, bottom},
+                                  bar, modThemeStyle::GetDarkerColor(bar.FillColor, -30)));
     }
 
-    auto lid = std::make_shared<FigureShape>();
-    lid->AddLine(left, top, double(left) + run, double(top) - rise);
-    lid->AddLine(double(left) + run, double(top) - rise, double(right) + run, double(top) - rise);
-    lid->AddLine(double(right) + run, double(top) - rise, right, top);
-    lid->Border = bar.Border;
-    lid->BorderColor = bar.BorderColor;
+    auto lid = boxFace({left, top}, {double(left) + run, double(top) - rise},
+                       {double(right) + run, double(top) - rise}, {right, top}, bar,
+                       modThemeStyle::GetDarkerColor(bar.FillColor, 10));
     lid->Fill = bar.Fill;
-    lid->FillColor = modThemeStyle::GetDarkerColor(bar.FillColor, 10);
     ChartObjs->Append(lid);
 
     if (Style->Gradient)

@@ -20,6 +20,17 @@ RecordSet HistoryTable::forChapter(Database &db, const QString &chapter)
                      {chapter.trimmed()});
 }
 
+RecordSet HistoryTable::sessions(Database &db)
+{
+    return db.query(QStringLiteral(
+        "SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL ORDER BY rowid"));
+}
+
+RecordSet HistoryTable::first(Database &db)
+{
+    return db.select(kTable, QStringLiteral("ORDER BY rowid LIMIT 1"));
+}
+
 bool HistoryTable::append(Database &db, const QString &score, const QString &chapter,
                           const QString &date)
 {

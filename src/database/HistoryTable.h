@@ -12,6 +12,11 @@ class HistoryTable
 public:
     static RecordSet all(Database &db);
     static RecordSet forChapter(Database &db, const QString &chapter);
+    // Chapter, Date and Score of every session that names a chapter, oldest first: the whole
+    // history in one read.
+    static RecordSet sessions(Database &db);
+    // The oldest session; no row when the history is empty.
+    static RecordSet first(Database &db);
     static bool append(Database &db, const QString &score, const QString &chapter,
                        const QString &date);
     static bool renameChapter(Database &db, const QString &from, const QString &to);

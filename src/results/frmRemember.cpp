@@ -1,7 +1,6 @@
 #include "frmRemember.h"
 
 #include "MenuBarModel.h"
-#include "QuestionDatabase.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
@@ -18,14 +17,6 @@ QAction *frmRemember::menuItem(const QString &name) const
     if (!item)
         qWarning("frmRemember: no menu item named \"%s\"", qUtf8Printable(name));
     return item;
-}
-
-void frmRemember::Open()
-{
-    ResizeMode(0);
-    if (!QuestionDatabase::connectOrAbort(MOX5D))
-        return;
-    txtK()->setText(QStringLiteral("All"));
 }
 
 QString frmRemember::userName() const

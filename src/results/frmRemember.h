@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChapterHistory.h"
 #include "Chart123Canvas.h"
 #include "Database.h"
 #include "ElasticWindow.h"
@@ -11,6 +12,8 @@
 #include "TextArea.h"
 #include "TextField.h"
 #include "Timer.h"
+
+#include <memory>
 
 class QAction;
 
@@ -151,7 +154,7 @@ public:
     void cmdNext_Action(); // frmRemember_sessions.cpp
     void cmdGetChapter_Action(); // frmRemember_sessions.cpp
     void cmdErase_Action(); // frmRemember_erase.cpp
-    void cmdWorst_Action(); // frmRemember_statistics.cpp
+    void cmdWorst_Action(); // frmRemember_overall.cpp
     void cmdClearChapter_Action(); // frmRemember_erase.cpp
     void Seg1_Action(int index); // frmRemember_choice.cpp
     void Seg1_Open(); // frmRemember_choice.cpp
@@ -183,7 +186,7 @@ public:
 
 protected:
     void build() override; // frmRemember_design.cpp
-    void Open() override; // frmRemember.cpp
+    void Open() override; // frmRemember_overall.cpp
 
 private:
     void Layout();
@@ -194,4 +197,18 @@ private:
     // frmRemember_choice.cpp: makes the chapter of List1's chosen row the current one, with
     // its high score, latest sessions and first statistics; false when no row is chosen.
     bool showChosenChapter();
+
+    // frmRemember_overall.cpp: the chapter results table and the worst-first list of every
+    // chapter with a high score; returns how many chapters it listed.
+    int buildChapterTable();
+    void showWorstFirst();
+    // The second line of the title: the first session's date and today's, or nothing when
+    // there is no session yet.
+    QString sessionDateRange();
+
+    // frmRemember_statistics.cpp: the sessions of the chapter in txtK, from the history read
+    // for the build while one runs, else from a query of their own into rs; false when they
+    // could not be read.
+    bool chapterSessions(ChapterSessions &sessions);
+    std::unique_ptr<ChapterHistory> m_build;
 };

@@ -1,9 +1,10 @@
 #include "frmRemember.h"
 
-#include "ChapterTable.h"
 #include "HistoryTable.h"
+#include "ResultsAdvice.h"
 #include "SessionStatistics.h"
 #include "Values.h"
+#include "frmContents.h"
 
 // The per-chapter statistics: each method reads the sessions of the chapter in txtK, leaves
 // them in rs and writes one figure. SessionStatistics computes the figures; these methods
@@ -14,104 +15,123 @@ namespace {
 const QString kChapter = QStringLiteral("Chapter");
 const QString kDate = QStringLiteral("Date");
 const QString kScore = QStringLiteral("Score");
+// The overall advice names at most this many of the worst chapters.
+constexpr int kMostAdvised = 5;
 
-QStringList scoresOf(const RecordSet &sessions)
+void copySession(frmRemember &window, const ChapterSessions &sessions, int session)
 {
-    QStringList scores;
-    scores.reserve(sessions.RecordCount());
-    for (int row = 0; row < sessions.RecordCount(); ++row)
-        scores << sessions.valueAt(row, kScore);
-    return scores;
+    window.txtChapter()->setText(sessions.field(session, kChapter));
+    window.txtDate()->setText(sessions.field(session, kDate));
+    window.txtScore()->setText(sessions.field(session, kScore));
 }
 
-void copyRow(frmRemember &window, const RecordSet &sessions, int row)
+// A walk over every session, oldest first: the scratch fields keep the newest one.
+const SessionStatistics &walkAll(frmRemember &window, const ChapterSessions &sessions,
+                                 bool wholeRow)
 {
-    window.txtChapter()->setText(sessions.valueAt(row, kChapter));
-    window.txtDate()->setText(sessions.valueAt(row, kDate));
-    window.txtScore()->setText(sessions.valueAt(row, kScore));
-}
-
-// Selects the chapter's sessions into rs. A query that could not run leaves every field as
-// it was, so the caller writes nothing.
-bool selectSessions(frmRemember &window)
-{
-    window.rs = HistoryTable::forChapter(window.MOX5D, window.txtK()->text());
-    return !window.rs.failed();
-}
-
-// A walk over every row, oldest first: the scratch fields keep the newest row, rs ends past it.
-SessionStatistics walkAll(frmRemember &window, bool wholeRow)
-{
-    const int count = window.rs.RecordCount();
+    const int count = sessions.count();
     if (count > 0) {
         if (wholeRow)
-            copyRow(window, window.rs, count - 1);
+            copySession(window, sessions, count - 1);
         else
-            window.txtScore()->setText(window.rs.valueAt(count - 1, kScore));
+            window.txtScore()->setText(sessions.field(count - 1, kScore));
     }
-    window.rs.moveTo(count);
-    return sessionStatistics(scoresOf(window.rs));
+    return sessions.statistics;
 }
 
-// The newest `steps` rows, newest first: the scratch fields keep the oldest row read, or are
-// empty when the walk went past the oldest session; rs stays where the walk stopped.
-qint64 walkLatest(frmRemember &window, int steps)
+// The newest `steps` sessions, newest first: the scratch fields keep the oldest one read,
+// or are empty when the walk went past the oldest session.
+void walkLatest(frmRemember &window, const ChapterSessions &sessions, int steps)
 {
-    const int count = window.rs.RecordCount();
+    const int count = sessions.count();
     if (count >= steps) {
-        copyRow(window, window.rs, count - steps);
+        copySession(window, sessions, count - steps);
     } else {
         window.txtChapter()->clear();
         window.txtDate()->clear();
         window.txtScore()->clear();
     }
-    window.rs.moveTo(count - steps - 1);
-    return latestAverage(scoresOf(window.rs), steps);
 }
 
 } // namespace
 
-void frmRemember::cmdCalculate_Action() {}
-void frmRemember::cmdWorst_Action() {}
+bool frmRemember::chapterSessions(ChapterSessions &sessions)
+{
+    if (m_build) {
+        sessions = m_build->sessions(txtK()->text());
+        return !m_build->failed();
+    }
+    // A query that could not run leaves every field as it was, so the caller writes nothing.
+    rs = HistoryTable::forChapter(MOX5D, txtK()->text());
+    if (rs.failed())
+        return false;
+    sessions = ChapterSessions::whole(rs);
+    rs.moveTo(rs.RecordCount());
+    return true;
+}
+
+// The chapter's row of the worst-first list: its running number, its name as its newest
+// session stores it, its average and its number of sessions.
+void frmRemember::cmdCalculate_Action()
+{
+    ChapterSessions sessions;
+    if (!chapterSessions(sessions))
+        return;
+    txtCount2()->setText(fmt0(sessions.count()));
+    txtAverage()->setText(fmt0(walkAll(*this, sessions, true).averageAll));
+    // A chapter without sessions goes by the name the chapter list gives it.
+    const QString name = sessions.count() > 0 ? txtChapter()->text() : txtK()->text();
+    List2()->AddRow({txtNum()->text(), name, txtAverage()->text(), txtCount2()->text()});
+}
 
 void frmRemember::CalculateAverage()
 {
-    if (!selectSessions(*this))
+    ChapterSessions sessions;
+    if (!chapterSessions(sessions))
         return;
-    txtCount2()->setText(fmt0(rs.RecordCount()));
-    txtAllSessions()->setText(fmt0(walkAll(*this, true).averageAll));
+    txtCount2()->setText(fmt0(sessions.count()));
+    txtAllSessions()->setText(fmt0(walkAll(*this, sessions, true).averageAll));
 }
 
 void frmRemember::Average10()
 {
-    if (selectSessions(*this))
-        txtLast10()->setText(fmt0(walkLatest(*this, 10)));
+    ChapterSessions sessions;
+    if (!chapterSessions(sessions))
+        return;
+    walkLatest(*this, sessions, 10);
+    txtLast10()->setText(fmt0(sessions.statistics.averageLast10));
 }
 
 // Counts the scores from 50 to 69.
 void frmRemember::Calculate70()
 {
-    if (selectSessions(*this))
-        txtUnder70()->setText(fmt0(walkAll(*this, false).under70));
+    ChapterSessions sessions;
+    if (chapterSessions(sessions))
+        txtUnder70()->setText(fmt0(walkAll(*this, sessions, false).under70));
 }
 
 void frmRemember::Average5()
 {
-    if (selectSessions(*this))
-        txtLast5()->setText(fmt0(walkLatest(*this, 5)));
+    ChapterSessions sessions;
+    if (!chapterSessions(sessions))
+        return;
+    walkLatest(*this, sessions, 5);
+    txtLast5()->setText(fmt0(sessions.statistics.averageLast5));
 }
 
 // Counts the scores below 50.
 void frmRemember::Calculate50()
 {
-    if (selectSessions(*this))
-        txtUnder50()->setText(fmt0(walkAll(*this, false).under50));
+    ChapterSessions sessions;
+    if (chapterSessions(sessions))
+        txtUnder50()->setText(fmt0(walkAll(*this, sessions, false).under50));
 }
 
 void frmRemember::GetLowScore()
 {
-    if (selectSessions(*this))
-        txtLowScore()->setText(fmt0(walkAll(*this, false).lowest));
+    ChapterSessions sessions;
+    if (chapterSessions(sessions))
+        txtLowScore()->setText(fmt0(walkAll(*this, sessions, false).lowest));
 }
 
 // Nothing calls this: it repeats the first part of choosing a row of List1.
@@ -123,26 +143,81 @@ void frmRemember::DoItBaby()
 // Counts the scores from 70 to 79.
 void frmRemember::Over80()
 {
-    if (selectSessions(*this))
-        txtOver80()->setText(fmt0(walkAll(*this, false).over80));
+    ChapterSessions sessions;
+    if (chapterSessions(sessions))
+        txtOver80()->setText(fmt0(walkAll(*this, sessions, false).over80));
 }
 
 // Counts the scores from 80 to 99.
 void frmRemember::Over90()
 {
-    if (selectSessions(*this))
-        txtOver90()->setText(fmt0(walkAll(*this, false).over90));
+    ChapterSessions sessions;
+    if (chapterSessions(sessions))
+        txtOver90()->setText(fmt0(walkAll(*this, sessions, false).over90));
 }
 
 // Counts the scores of exactly 100.
 void frmRemember::Got100()
 {
-    if (selectSessions(*this))
-        txt100()->setText(fmt0(walkAll(*this, false).got100));
+    ChapterSessions sessions;
+    if (chapterSessions(sessions))
+        txt100()->setText(fmt0(walkAll(*this, sessions, false).got100));
 }
 
-void frmRemember::CallTotalResultsAll() {}
-void frmRemember::CallTotalResultsChapter() {}
+void frmRemember::CallTotalResultsAll()
+{
+    const frmContents *contents = frmContents::instance();
+    OverallInputs in;
+    in.name = userName();
+    in.sessions = txtCount3()->text();
+    in.hours = contents->txtDHours()->text();
+    in.minutes = contents->txtDMinutes()->text();
+    in.totalQuestions = contents->txtDTotalQuestions()->text();
+    in.totalAnswered = contents->txtDTotalAnswered()->text();
+    in.incorrect = contents->txtDIncorrect()->text();
+    in.correct = contents->txtDCorrect()->text();
+    in.score = contents->txtDScoreAll()->text();
+    in.unanswered = contents->txtDUnanswered()->text();
+    in.chapterCount = txtNum()->text();
+    const MultiColumnListBox *list = List2();
+    for (int row = 0; row < list->ListCount() && row < kMostAdvised; ++row)
+        in.worst.append({list->Cell(row, 1), list->Cell(row, 2)});
+    txtCoach()->setPlainText(overallSummary(in));
+}
+
+void frmRemember::CallTotalResultsChapter()
+{
+    const MultiColumnListBox *table = List1();
+    const int row = table->ListIndex();
+    if (row < 0)
+        return;
+    const frmContents *contents = frmContents::instance();
+    ChapterInputs in;
+    in.chapter = table->Cell(row, 0);
+    in.lowScore = table->Cell(row, 1);
+    in.highScore = table->Cell(row, 2);
+    in.average10 = table->Cell(row, 3);
+    in.average5 = table->Cell(row, 4);
+    in.average = table->Cell(row, 5);
+    in.calculate50 = table->Cell(row, 6);
+    in.calculate70 = table->Cell(row, 7);
+    in.over80 = table->Cell(row, 8);
+    in.over90 = table->Cell(row, 9);
+    in.got100 = table->Cell(row, 10);
+    in.sessions = table->Cell(row, 11);
+    in.hours = contents->txtDHours()->text();
+    in.minutes = contents->txtDMinutes()->text();
+    in.questionsChapter = contents->txtDQuestionsChapter()->text();
+    in.totalAnswered = contents->txtDTotalAnswered()->text();
+    in.incorrect = contents->txtDIncorrect()->text();
+    in.correct = contents->txtDCorrect()->text();
+    in.unanswered = contents->txtDUnanswered()->text();
+    in.score = contents->txtDScoreAll()->text();
+    const QString trend = chapterTrendAmount(in);
+    if (!trend.isEmpty())
+        txtX()->setText(trend);
+    txtCoach()->setPlainText(chapterNarrative(in));
+}
 
 // Adds the sessions that CalculateAverage last counted to the running total.
 void frmRemember::GetTotalSessionNumber()

@@ -57,7 +57,9 @@ private Q_SLOTS:
         m_contents->Show();
         m_contents->txtEnterName()->setText(QStringLiteral("Pat"));
         m_window = frmRemember::instance();
-        // The statistics that would fill these come later; a row in each shows what is emptied.
+        // One row in each list shows what is emptied.
+        m_window->List1()->DeleteAllRows();
+        m_window->List2()->DeleteAllRows();
         m_window->List1()->AddRow({"Roofs", "50", "80"});
         m_window->List2()->AddRow({"1", "Roofs", "63", "3"});
         m_window->cmdWorst()->setEnabled(true);

@@ -113,7 +113,7 @@ private Q_SLOTS:
             QVERIFY2(seen.contains(name), qPrintable(name));
         QCOMPARE(w->txtNum()->geometry(), QRect(1112, 329, 65, 22));
         QCOMPARE(w->txtNum()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QVERIFY(w->txtNum()->text().isEmpty());
+        QCOMPARE(w->txtNum()->text(), QStringLiteral("1")); // the one chapter with a high score
 
         QVERIFY(!w->cmdClearChapter()->isEnabled());
         QVERIFY(!w->cmdPrint()->isEnabled());

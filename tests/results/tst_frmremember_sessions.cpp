@@ -82,7 +82,11 @@ class RememberSessionsTest : public QObject
     {
         Fixture::installFromSql(QString::fromUtf8(kBank) + sql);
         frmContents::instance()->Show();
-        return frmRemember::instance();
+        // Each test fills the lists itself: the opening's own rows are another test's.
+        frmRemember *window = frmRemember::instance();
+        window->List1()->DeleteAllRows();
+        window->List2()->DeleteAllRows();
+        return window;
     }
 
 private Q_SLOTS:

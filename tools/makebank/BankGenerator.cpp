@@ -200,6 +200,17 @@ bool insertHistory(Database &db, Generator &gen, const QStringList &chapters, in
     return true;
 }
 
+// Each chapter's stored high score becomes its best generated session, as if every session
+// had been taken in the program; a chapter without sessions keeps "E", so the results window
+// lists exactly the chapters that have a history.
+bool setHighScores(Database &db)
+{
+    return db.SQLExecute(QStringLiteral(
+        "UPDATE Chapters SET Line = best.Line FROM (SELECT Chapter, "
+        "CAST(max(CAST(Score AS INTEGER)) AS TEXT) AS Line FROM Remember GROUP BY Chapter) "
+        "AS best WHERE Chapters.Chapter = best.Chapter"));
+}
+
 bool insertTerms(Database &db, Generator &gen, const QStringList &chapters, int rows)
 {
     const QString sql = QStringLiteral("INSERT INTO Terms (terms, def, chapter) VALUES (?, ?, ?)");
@@ -297,7 +308,7 @@ bool generateBank(Database &db, const GeneratorOptions &options)
     const bool ok = insertStartingRows(db, chapters.constFirst())
         && insertChapters(db, gen, chapters)
         && insertQuestions(db, gen, chapters, options.questions)
-        && insertHistory(db, gen, chapters, options.history)
+        && insertHistory(db, gen, chapters, options.history) && setHighScores(db)
         && insertTerms(db, gen, chapters, options.terms);
     if (!ok) {
         qWarning().noquote() << "makebank:" << db.lastErrorMessage();

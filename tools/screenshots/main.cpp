@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     }
 
     // The results window over a history that the test window left, session by session, in
-    // three chapters; the first chapter's latest sessions and their chart on show.
+    // three chapters: every chapter worst first with its chart, then the written advice.
     const QStringList chapters{chapter, QStringLiteral("NR - Cardiology And Resuscitation"),
                                QStringLiteral("NR - Trauma")};
     const QList<QList<int>> scores{
@@ -114,6 +114,12 @@ int main(int argc, char **argv)
             frmMain *session = frmMain::instance();
             session->txtK()->setText(chapters.at(i));
             session->rs = QuestionTable::chapter(session->MOX5D, chapters.at(i));
+            // The session's answers, so that the bank's statistics agree with its score.
+            for (int q = 0; q < 20 && q < session->rs.RecordCount(); ++q) {
+                session->rs.moveTo(q);
+                QuestionTable::writeAnswer(session->rs, QStringLiteral("A"), q < score / 5);
+            }
+            session->rs.MoveFirst();
             session->UpdateDisplay();
             const auto tally = [session](const char *name, int value) {
                 session->control<TextField>(QString::fromLatin1(name))
@@ -133,9 +139,10 @@ int main(int argc, char **argv)
     contents->cmdOK()->Push();
     contents->cmdCharts()->Push();
     frmRemember *results = frmRemember::instance();
-    results->txtK()->setText(chapter);
-    results->cmdGetChapter()->Push();
     ok = save(results, out + QStringLiteral("/results-window.png")) && ok;
+    results->Seg1()->setSelected(1);
+    results->Seg1_Action(1);
+    ok = save(results, out + QStringLiteral("/results-advice.png")) && ok;
     SpeechService::install(nullptr);
 
     WindowRegistry::closeAll();

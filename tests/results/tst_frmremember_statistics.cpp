@@ -1,0 +1,394 @@
+#include "Chart123Data.h"
+#include "Fixture.h"
+#include "Folders.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+#include "Values.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+#include "frmRemember.h"
+
+#include <QFile>
+
+namespace {
+
+// The user "Pat" and four answered questions, one of them wrongly: an overall score of 75.
+const char kBank[] = R"(
+INSERT INTO Settings1 (fontmain, fontbold, backcolor, state, Correct, Incorrect, Score, Count,
+  Total, Chapter)
+VALUES ('System', '0', '#000000', 'Bypass Answer Button', '0', '0', '0', '0', '0', 'Airway');
+INSERT INTO Recall (Count, Chapter) VALUES ('Normal', 'Pat');
+INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, X, Elephant, E,
+  Snoop, Remember, Memo) VALUES
+  ('Head tilt?', 'a', 'b', 'c', 'd', 'A', 'Airway', '1', '1', '1', '', '', '', 'A', 'X', ''),
+  ('Jaw thrust?', 'a', 'b', 'c', 'd', 'B', 'Airway', '2', '2', '1', 'X', '', '', 'A', 'X', ''),
+  ('Cool water?', 'a', 'b', 'c', 'd', 'C', 'Burns', '1', '3', '1', '', '', '', 'C', 'X', ''),
+  ('Pulse where?', 'a', 'b', 'c', 'd', 'D', 'Cardiac', '1', '4', '1', '', '', '', 'D', 'X', '');
+)";
+
+// Airway (high score 85), Burns (none stored, so not listed), Cardiac (70), in that order.
+const char kChapters[] = R"(
+INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES ('Airway', '85', '10', '1'),
+  ('Burns', 'E', '5', '0'), ('Cardiac', '70', '20', '0');
+)";
+
+// Airway scores 80 and 90, its newest session stored in capitals; Burns 70; Cardiac 60.
+// The first session in stored order is Burns', on 1/2/26.
+const char kHistory[] = R"(
+INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', 'Burns', '1/2/26'),
+  ('80', 'Airway', '1/5/26'), ('60', 'Cardiac', '1/7/26'), ('90', 'AIRWAY', '1/9/26');
+)";
+
+const QString kNothingSaid = QStringLiteral(
+    " You have nothing to graph here yet.  Go back to the table of contents window and select "
+    "a chapter to work on.");
+const QString kNothingShown = QStringLiteral(
+    " You have nothing to graph here sport. Go back to the Table Of Contents window and select "
+    "a chapter to work on.");
+
+QStringList rowOf(MultiColumnListBox *list, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < list->ColumnCount(); ++column)
+        cells << list->Cell(row, column);
+    return cells;
+}
+
+QList<QStringList> rowsOf(MultiColumnListBox *list)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < list->ListCount(); ++row)
+        rows << rowOf(list, row);
+    return rows;
+}
+
+// The List1 row of a listed chapter without sessions.
+QStringList unstudied(const QString &chapter, const QString &line)
+{
+    QStringList cells{chapter, "100", line};
+    for (int column = 3; column < 12; ++column)
+        cells << QStringLiteral("0");
+    return cells;
+}
+
+// Speech and message boxes recorded as usual and also, by kind, in one log, so that their
+// order shows.
+class SpeechAndMessages : public RecordingSpeech, public ScriptedMessages
+{
+public:
+    void speak(const QString &text, bool interrupt) override
+    {
+        order << QStringLiteral("speech");
+        RecordingSpeech::speak(text, interrupt);
+    }
+    void message(const QString &text) override
+    {
+        order << QStringLiteral("message");
+        ScriptedMessages::message(text);
+    }
+    void clear()
+    {
+        order.clear();
+        said.clear();
+        shown.clear();
+        asked.clear();
+    }
+
+    QStringList order;
+};
+
+} // namespace
+
+using Rows = QList<QStringList>;
+
+// The results window's opening and its rebuild ("Show Me My Worst Chapters"): the chapter
+// results table, the worst-first list and its chart, the hand-off to the table of contents,
+// the titles and the overall advice.
+class RememberStatisticsTest : public QObject
+{
+    Q_OBJECT
+
+    // The table of contents on screen first, as the program opens the results window.
+    frmRemember *open(const QString &sql)
+    {
+        Fixture::installFromSql(QString::fromUtf8(kBank) + sql);
+        frmContents::instance()->Show();
+        m_user.clear();
+        return frmRemember::instance();
+    }
+    frmRemember *openAbc()
+    {
+        return open(QString::fromUtf8(kChapters) + QString::fromUtf8(kHistory));
+    }
+    QString today() const { return shortDate(m_clock.time.date()); }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        WindowRegistry::closeAll();
+        m_user.clear();
+        m_quit.codes.clear();
+    }
+
+    // Everything the opening leaves for the other views, on the chapters A, B, C.
+    void openingFillsTheOverallView()
+    {
+        frmRemember *window = openAbc();
+        frmContents *contents = frmContents::instance();
+
+        const Rows table{{"Airway", "80", "85", "85", "85", "85", "0", "0", "0", "2", "0", "2"},
+                         {"Cardiac", "60", "70", "60", "60", "60", "0", "1", "0", "0", "0", "1"}};
+        QCOMPARE(rowsOf(window->List1()), table);
+        // Worst first; "#" keeps the place in the stored order, the name the history's.
+        const Rows worst{{"2", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
+        QCOMPARE(rowsOf(window->List2()), worst);
+        QCOMPARE(window->List2()->Heading(2), QStringLiteral("Avg. Score"));
+        QCOMPARE(window->List2()->Heading(3), QStringLiteral("Sessions"));
+        QCOMPARE(window->txtNum()->text(), QStringLiteral("2"));
+        QCOMPARE(window->txtCount3()->text(), QStringLiteral("3"));
+        QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
+
+        const std::shared_ptr<Chart123Data> chart
+            = window->Chart123Canvas1()->iChart123->ChartData.shared();
+        QCOMPARE(chart->Rows(), 1);
+        QCOMPARE(chart->RowTitle.mid(0, 2), (QStringList{"2", "1"}));
+        QCOMPARE(chart->ChartData(0, 0), 60.0);
+        QCOMPARE(chart->ChartData(1, 0), 85.0);
+
+        QCOMPARE(window->lblGraph()->text(), QStringLiteral("Lowest Scored Chapters For Pat"));
+        QCOMPARE(window->lblName()->text(),
+                 QStringLiteral("This is a list of the top 10 worst scoring chapters for Pat"));
+        QVERIFY2(window->txtCoach()->toPlainText().startsWith(
+                     QLatin1String("Summary And Recommendations For Pat")),
+                 qPrintable(window->txtCoach()->toPlainText().left(80)));
+        QVERIFY(window->cmdWorst()->isEnabled());
+        for (TextField *field : {window->txtSeconds(), window->txtMinutes(), window->txtHours()})
+            QCOMPARE(field->text(), QStringLiteral("0"));
+
+        QCOMPARE(contents->txtK()->text(), QStringLiteral("All"));
+        QCOMPARE(contents->txtChapter()->text(), QStringLiteral("All"));
+        QCOMPARE(contents->txtDScoreAll()->text(), QStringLiteral("75"));
+        QVERIFY(!contents->staCount()->text().isEmpty());
+        QCOMPARE(window->staCount()->text(), contents->staCount()->text());
+
+        // The opening says nothing when there is something to chart.
+        QCOMPARE(m_user.order, QStringList());
+    }
+
+    // The rows of both lists, whatever the chapters and sessions hold.
+    void chapterRows_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<Rows>("table"); // List1, in the stored order of Chapters
+        QTest::addColumn<Rows>("worst"); // List2, lowest average first
+
+        const Rows abcTable{
+            {"Airway", "80", "85", "85", "85", "85", "0", "0", "0", "2", "0", "2"},
+            {"Cardiac", "60", "70", "60", "60", "60", "0", "1", "0", "0", "0", "1"}};
+        const Rows abcWorst{{"2", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
+
+        QTest::newRow("a listed chapter without sessions, empty Line")
+            << QString::fromUtf8(kChapters)
+                + "INSERT INTO Chapters (Chapter, Line) VALUES ('Eyes', '');"
+                + QString::fromUtf8(kHistory)
+            << Rows{abcTable[0], abcTable[1], unstudied("Eyes", "")}
+            << Rows{{"3", "Eyes", "0", "0"}, abcWorst[0], abcWorst[1]};
+        QTest::newRow("no history at all")
+            << "INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '0'), ('Burns', 'E');"
+            << Rows{unstudied("Airway", "0")} << Rows{{"1", "Airway", "0", "0"}};
+        QTest::newRow("a name with a quote")
+            << "INSERT INTO Chapters (Chapter, Line) VALUES ('Burns'' Care', '75');"
+               "INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Burns'' Care', "
+               "'1/2/26'), ('70', 'BURNS'' CARE', '1/3/26'), ('10', 'Burns', '1/4/26');"
+            << Rows{{"Burns' Care", "50", "75", "60", "60", "60", "0", "1", "1", "0", "0", "2"}}
+            << Rows{{"1", "BURNS' CARE", "60", "2"}};
+        QTest::newRow("a name that would rewrite a query")
+            << "INSERT INTO Chapters (Chapter, Line) VALUES ('x'' OR ''a''=''a', '9'),"
+               " ('Airway', '85');"
+               "INSERT INTO Remember (Score, Chapter, Date) VALUES ('100', 'Airway', '1/2/26');"
+            << Rows{unstudied("x' OR 'a'='a", "9"),
+                    {"Airway", "100", "85", "100", "100", "100", "0", "0", "0", "0", "1", "1"}}
+            << Rows{{"1", "x' OR 'a'='a", "0", "0"}, {"2", "Airway", "100", "1"}};
+    }
+    void chapterRows()
+    {
+        QFETCH(QString, sql);
+        QFETCH(Rows, table);
+        QFETCH(Rows, worst);
+
+        frmRemember *window = open(sql);
+        QCOMPARE(rowsOf(window->List1()), table);
+        QCOMPARE(rowsOf(window->List2()), worst);
+        QCOMPARE(window->txtNum()->text(), fmt0(table.size()));
+        qint64 sessions = 0;
+        for (const QStringList &row : table)
+            sessions += val(row[11]);
+        QCOMPARE(window->txtCount3()->text(), fmt0(sessions));
+    }
+
+    // The opening's title carries the overall score, the rebuild's does not; both end with the
+    // range from the first stored session to today, unless there is no session.
+    void titles_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("rebuild");
+        QTest::addColumn<QString>("title"); // the date range without today
+
+        QTest::newRow("opening") << true << false
+                                 << "Study Results For Pat  -  75%\r Between 1/2/26 And ";
+        QTest::newRow("opening, no history") << false << false << "Study Results For Pat  -  75%";
+        QTest::newRow("rebuild") << true << true << "Study Results For Lee\r Between 1/2/26 And ";
+        QTest::newRow("rebuild, no history") << false << true << "Study Results For Lee";
+    }
+    void titles()
+    {
+        QFETCH(bool, history);
+        QFETCH(bool, rebuild);
+        QFETCH(QString, title);
+
+        frmRemember *window
+            = open(QString::fromUtf8(kChapters) + (history ? QString::fromUtf8(kHistory) : ""));
+        if (rebuild) {
+            // The rebuild reads the name afresh.
+            frmContents::instance()->txtEnterName()->setText(QStringLiteral("Lee"));
+            window->cmdWorst()->Push();
+        }
+        QCOMPARE(window->lblTitle()->text(), history ? title + today() : title);
+    }
+
+    // With every chapter unlisted the opening tells the user by voice, then by a message, and
+    // still writes the title and the advice; the rebuild charts the empty list quietly.
+    void nothingListed()
+    {
+        frmRemember *window
+            = open("INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', 'E'), ('Cardiac', 'E');"
+                   + QString::fromUtf8(kHistory));
+        frmContents *contents = frmContents::instance();
+
+        QCOMPARE(m_user.said, QStringList{"Pat" + kNothingSaid});
+        QCOMPARE(m_user.shown, QStringList{"Pat" + kNothingShown});
+        QCOMPARE(m_user.order, (QStringList{"speech", "message"}));
+        QVERIFY(!window->cmdWorst()->isEnabled());
+        QCOMPARE(window->lblGraph()->text(), QStringLiteral("No Results To Graph Pat"));
+        QCOMPARE(window->List1()->ListCount(), 0);
+        QCOMPARE(window->List2()->ListCount(), 0);
+        QCOMPARE(window->txtCount3()->text(), QString());
+        QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
+        QCOMPARE(window->lblTitle()->text(),
+                 "Study Results For Pat  -  75%\r Between 1/2/26 And " + today());
+        QVERIFY(window->txtCoach()->toPlainText().startsWith(
+            QLatin1String("Summary And Recommendations For Pat")));
+        QCOMPARE(contents->txtK()->text(), QStringLiteral("All"));
+        QCOMPARE(contents->txtChapter()->text(), QStringLiteral("All"));
+
+        m_user.clear();
+        window->cmdWorst()->Push();
+        QCOMPARE(m_user.said, QStringList{"[stop]"});
+        QCOMPARE(m_user.shown, QStringList());
+        QCOMPARE(window->lblGraph()->text(), QStringLiteral("Lowest Scored Chapters For Pat"));
+        QCOMPARE(window->List1()->ListCount(), 0);
+        QCOMPARE(window->List2()->ListCount(), 0);
+        QCOMPARE(window->Chart123Canvas1()->iChart123->ChartData.shared()->Rows(), -1);
+        QVERIFY(!window->cmdWorst()->isEnabled());
+    }
+
+    // The rebuild after a chapter choice returns to the overall view, with the lists built
+    // afresh each time and the stopwatch left alone.
+    void rebuildReturnsToTheOverallView()
+    {
+        frmRemember *window = openAbc();
+        frmContents *contents = frmContents::instance();
+        const Rows table = rowsOf(window->List1());
+        const Rows worst = rowsOf(window->List2());
+        const QString coach = window->txtCoach()->toPlainText();
+        window->List1()->setListIndex(0);
+        QCOMPARE(contents->txtK()->text(), QStringLiteral("Airway"));
+        QVERIFY(window->cmdClearChapter()->isEnabled());
+        QCOMPARE(window->List2()->Heading(2), QStringLiteral("Score"));
+        window->txtSeconds()->setText(QStringLiteral("7"));
+
+        for (int pass = 0; pass < 2; ++pass) {
+            m_user.clear();
+            window->cmdWorst()->Push();
+
+            QCOMPARE(m_user.said, QStringList{"[stop]"});
+            QCOMPARE(m_user.shown, QStringList());
+            QVERIFY(!window->cmdClearChapter()->isEnabled());
+            QCOMPARE(window->List2()->Heading(2), QStringLiteral("Avg. Score"));
+            QCOMPARE(window->List2()->Heading(3), QStringLiteral("Sessions"));
+            QCOMPARE(rowsOf(window->List1()), table);
+            QCOMPARE(rowsOf(window->List2()), worst);
+            QCOMPARE(window->txtNum()->text(), QStringLiteral("2"));
+            QCOMPARE(window->txtCount3()->text(), QStringLiteral("3"));
+            QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
+            QCOMPARE(window->lblGraph()->text(), QStringLiteral("Lowest Scored Chapters For Pat"));
+            QCOMPARE(window->Chart123Canvas1()->iChart123->ChartData.shared()->RowTitle.mid(0, 2),
+                     (QStringList{"2", "1"}));
+            QCOMPARE(window->txtCoach()->toPlainText(), coach);
+            QCOMPARE(contents->txtK()->text(), QStringLiteral("All"));
+            QCOMPARE(contents->txtChapter()->text(), QStringLiteral("All"));
+            QCOMPARE(window->staCount()->text(), contents->staCount()->text());
+            QCOMPARE(window->txtSeconds()->text(), QStringLiteral("7"));
+        }
+    }
+
+    // "Coach Me" on a chapter needs a chosen row; without one the advice stays as it was.
+    void chapterAdviceNeedsAChosenRow()
+    {
+        frmRemember *window = openAbc();
+        const QString marker = QStringLiteral("advice so far");
+        window->List1()->setListIndex(1);
+        window->txtCoach()->setPlainText(marker);
+        window->CallTotalResultsChapter();
+        QVERIFY(window->txtCoach()->toPlainText() != marker);
+
+        window->List1()->setListIndex(-1);
+        QCOMPARE(window->List1()->ListIndex(), -1);
+        window->txtCoach()->setPlainText(marker);
+        window->CallTotalResultsChapter();
+        QCOMPARE(window->txtCoach()->toPlainText(), marker);
+    }
+
+    // Without its database the window says so and quits with an error code.
+    void failedConnectionAborts_data()
+    {
+        QTest::addColumn<bool>("missing"); // else unreadable
+        QTest::newRow("missing") << true;
+        QTest::newRow("unreadable") << false;
+    }
+    void failedConnectionAborts()
+    {
+        QFETCH(bool, missing);
+        Fixture::installFromSql(QString::fromUtf8(kBank) + QString::fromUtf8(kChapters)
+                                + QString::fromUtf8(kHistory));
+        frmContents::instance()->Show();
+        m_user.clear();
+        const auto openWindow = [&] {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open")));
+            frmRemember *window = frmRemember::instance();
+            QCOMPARE(m_user.shown, QStringList{"Cannot open the database.  Aborting."});
+            QCOMPARE(m_quit.codes.size(), 1);
+            QVERIFY(m_quit.codes.first() != 0);
+            QCOMPARE(window->List1()->ListCount(), 0);
+        };
+        if (missing) {
+            QVERIFY(QFile::remove(Folders::databaseFile()));
+            openWindow();
+            return;
+        }
+        const QString file = Folders::databaseFile();
+        Fixture::withoutRootPrivileges([&] {
+            QVERIFY(QFile::setPermissions(file, QFile::Permissions()));
+            openWindow();
+        });
+    }
+
+private:
+    SpeechAndMessages m_user;
+    RecordingQuit m_quit;
+    TestClock m_clock;
+};
+
+TARNWICK_WINDOW_TEST_MAIN(RememberStatisticsTest)
+#include "tst_frmremember_statistics.moc"

@@ -189,6 +189,8 @@ QObject *ControlBuilder::create(QWidget *content, const ControlDesign &spec, QWi
     applyEditing(widget, spec);
     widget->setEnabled(spec.isEnabled());
     widget->setVisible(spec.isVisible());
+    if (spec.takesKeys())
+        widget->setFocusPolicy(Qt::StrongFocus);
     widget->raise();
     return widget;
 }

@@ -204,6 +204,13 @@ public:
         return *this;
     }
     ControlDesign &disabled() { return enabled(false); }
+    // The control holds the keyboard focus, by click and by Tab, even when its kind does
+    // not (a colour swatch that answers keys).
+    ControlDesign &takesKeys()
+    {
+        m_takesKeys = true;
+        return *this;
+    }
     // Keyboard focus moves through the window's controls in tab-index order; controls
     // without one keep their creation order.
     ControlDesign &tabIndex(int index)
@@ -315,6 +322,7 @@ public:
     bool isVisible() const { return m_visible; }
     bool isEnabled() const { return m_enabled; }
     int tabIndex() const { return m_tabIndex; }
+    bool takesKeys() const { return m_takesKeys; }
     Qt::Edges locks() const { return m_locks; }
     QString helpTag() const { return m_helpTag; }
     QString group() const { return m_group; }
@@ -362,6 +370,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     int m_tabIndex = -1; // none
+    bool m_takesKeys = false;
     Qt::Edges m_locks = Qt::LeftEdge | Qt::TopEdge;
     QString m_helpTag;
     QString m_group;

@@ -3,6 +3,7 @@
 #include "Headless.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -11,13 +12,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <vector>
+
 namespace {
 
 // Margins asked for before the print dialog opens; the user may change them there.
 const QMarginsF kMargins(15, 15, 15, 15);
 
-// Draws on a printer or PDF writer. The painter works in device pixels, so positions are
-// scaled from points; fonts given in points are sized for the device by Qt itself.
+// Draws on a printer or PDF writer. The pages are kept as drawing steps and painted only
+// when the job finishes, so a job that is aborted never reaches the printer or leaves a file:
+// neither print engine can take back what it has been given. The painter works in device
+// pixels, so positions are scaled from points; fonts given in points are sized for the device
+// by Qt itself.
 class PainterJob : public PrintJob
 {
 public:
@@ -25,9 +31,7 @@ public:
     PainterJob(std::shared_ptr<void> owner, QPagedPaintDevice *device, const QSizeF &area)
         : m_owner(std::move(owner)), m_device(device), m_area(area),
           m_scale(device->logicalDpiY() / 72.0)
-    {
-        m_painter.begin(device);
-    }
+    {}
     ~PainterJob() override { finish(); }
 
     QSizeF size() const override { return m_area; }
@@ -40,50 +44,98 @@ public:
     {
         return QFontMetricsF(font, m_device).lineSpacing() / m_scale;
     }
-    void drawText(const QPointF &topLeft, const QFont &font, const QString &text) override
+    qreal ascent(const QFont &font) const override
     {
-        if (!m_painter.isActive())
-            return;
-        m_painter.setFont(font);
-        const QFontMetricsF metrics(font, m_device);
-        m_painter.drawText(QPointF(topLeft.x() * m_scale, topLeft.y() * m_scale + metrics.ascent()),
-                           text);
+        return QFontMetricsF(font, m_device).ascent() / m_scale;
+    }
+    void drawText(const QPointF &topLeft, const QFont &font, const QString &text,
+                  const QColor &colour) override
+    {
+        add({Step::Text, topLeft, {}, {}, font, text, colour, {}});
     }
     void drawLine(const QPointF &from, const QPointF &to) override
     {
-        if (!m_painter.isActive())
-            return;
-        m_painter.setPen(QPen(Qt::black, 0.5 * m_scale));
-        m_painter.drawLine(from * m_scale, to * m_scale);
+        add({Step::Line, from, to, {}, {}, {}, {}, {}});
     }
     void drawPicture(const QRectF &target, const QImage &picture) override
     {
-        if (!m_painter.isActive())
-            return;
-        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        m_painter.drawImage(QRectF(target.topLeft() * m_scale, target.size() * m_scale), picture);
+        add({Step::Picture, {}, {}, target, {}, {}, {}, picture});
     }
-    void newPage() override
-    {
-        if (m_painter.isActive())
-            m_device->newPage();
-    }
+    void newPage() override { add({Step::Page, {}, {}, {}, {}, {}, {}, {}}); }
     bool finish() override
     {
-        if (m_finished)
+        if (m_state != State::Drawing)
             return m_ok;
-        m_finished = true;
-        m_ok = m_painter.isActive() && m_painter.end();
+        m_state = State::Finished;
+        QPainter painter;
+        if (painter.begin(m_device)) {
+            for (const Step &step : std::as_const(m_steps))
+                paint(painter, step);
+            m_ok = painter.end();
+        }
+        m_steps.clear();
         return m_ok;
+    }
+    void abort() override
+    {
+        if (m_state != State::Drawing)
+            return;
+        m_state = State::Aborted;
+        m_steps.clear();
     }
 
 private:
+    struct Step
+    {
+        enum Kind { Text, Line, Picture, Page } kind;
+        QPointF at; // a text's top left, a line's start
+        QPointF to;
+        QRectF target;
+        QFont font;
+        QString text;
+        QColor colour;
+        QImage picture;
+    };
+    enum class State { Drawing, Finished, Aborted };
+
+    void add(Step &&step)
+    {
+        if (m_state == State::Drawing)
+            m_steps.push_back(std::move(step));
+    }
+    void paint(QPainter &painter, const Step &step) const
+    {
+        switch (step.kind) {
+        case Step::Text: {
+            painter.setFont(step.font);
+            painter.setPen(step.colour.isValid() ? step.colour : QColor(Qt::black));
+            const QFontMetricsF metrics(step.font, m_device);
+            painter.drawText(
+                QPointF(step.at.x() * m_scale, step.at.y() * m_scale + metrics.ascent()),
+                step.text);
+            break;
+        }
+        case Step::Line:
+            painter.setPen(QPen(Qt::black, 0.5 * m_scale));
+            painter.drawLine(step.at * m_scale, step.to * m_scale);
+            break;
+        case Step::Picture:
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(step.target.topLeft() * m_scale, step.target.size() * m_scale),
+                              step.picture);
+            break;
+        case Step::Page:
+            m_device->newPage();
+            break;
+        }
+    }
+
     std::shared_ptr<void> m_owner;
     QPagedPaintDevice *m_device;
     QSizeF m_area;
     qreal m_scale;
-    QPainter m_painter;
-    bool m_finished = false;
+    std::vector<Step> m_steps;
+    State m_state = State::Drawing;
     bool m_ok = false;
 };
 

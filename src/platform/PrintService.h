@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QColor;
 class QFont;
 class QImage;
 class QRectF;
@@ -24,8 +25,12 @@ public:
     virtual qreal textWidth(const QFont &font, const QString &text) const = 0;
     // From the top of one line of text to the top of the next.
     virtual qreal lineSpacing(const QFont &font) const = 0;
+    // From the top of a line of text to its baseline.
+    virtual qreal ascent(const QFont &font) const = 0;
     // One line of text, its top-left corner at `topLeft`.
-    virtual void drawText(const QPointF &topLeft, const QFont &font, const QString &text) = 0;
+    virtual void drawText(const QPointF &topLeft, const QFont &font, const QString &text,
+                          const QColor &colour)
+        = 0;
     virtual void drawLine(const QPointF &from, const QPointF &to) = 0;
     // A picture stretched over `target`.
     virtual void drawPicture(const QRectF &target, const QImage &picture) = 0;
@@ -39,6 +44,9 @@ public:
     // Ends the job; false when its output could not be made. A job that is dropped
     // unfinished is finished then.
     virtual bool finish() = 0;
+    // Drops the job: nothing is printed and no file is written. Drawing afterwards is
+    // ignored and finish() returns false.
+    virtual void abort() = 0;
 };
 
 // Printing. The program prints through the print dialog, where the user may also choose

@@ -186,6 +186,16 @@ void Window::Show()
     activateWindow();
 }
 
+void Window::Maximize()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void Window::Restore()
+{
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
 void Window::Close()
 {
     hide();

@@ -41,6 +41,10 @@ public:
     QList<QPointer<QObject>> controls() const { return m_controls; }
 
     void Show();
+    // Maximises the window, or brings it back from maximised or minimised; a window not yet
+    // shown opens so.
+    void Maximize();
+    void Restore();
     // Hides the window and ends its instance; it is deleted once control returns to the
     // event loop, never at once.
     void Close();

@@ -1,12 +1,17 @@
 #include "ReportWriter.h"
 
+#include "PrintFrame.h"
 #include "PrintService.h"
+#include "PrinterGraphics.h"
 
+#include <QFont>
 #include <QPointF>
 
-#include <algorithm>
-
 namespace {
+
+// The baseline of the first body line, under the title.
+// Body lines end this many body lines above the footer's baseline.
+constexpr qreal kFooterClearance = 2;
 
 struct Line
 {
@@ -20,20 +25,36 @@ struct Row
 {
     QList<Line> lines;
     qreal height;
+    qreal ascent; // from the row's top to its baseline
     bool gap; // dropped at the top of a page
 };
 
-struct Placed
+QFont styled(const QFont &body, ReportWriter::Style style)
 {
-    qreal y;
-    Line line;
-};
+    QFont f = body;
+    switch (style) {
+    case ReportWriter::Style::Body:
+        break;
+    case ReportWriter::Style::Bold:
+        f.setBold(true);
+        break;
+    case ReportWriter::Style::Italic:
+        f.setItalic(true);
+        break;
+    case ReportWriter::Style::Heading:
+        f.setBold(true);
+        f.setPointSizeF(qRound(body.pointSizeF() * 1.4));
+        break;
+    }
+    return f;
+}
 
 } // namespace
 
-ReportWriter::ReportWriter(const QFont &body, const QString &title, const QString &userLine)
-    : m_body(body), m_title(title), m_userLine(userLine)
-{}
+int ReportWriter::groupOfNext()
+{
+    return m_inGroup ? m_groups : ++m_groups;
+}
 
 void ReportWriter::beginGroup()
 {
@@ -48,181 +69,134 @@ void ReportWriter::endGroup()
 
 void ReportWriter::addText(const QString &text, Style style, qreal indent)
 {
-    m_items.append({Item::Text, style, indent, text, {}, m_inGroup ? m_groups : ++m_groups});
+    m_items.append({Item::Text, style, indent, text, {}, groupOfNext()});
 }
 
 void ReportWriter::addField(const QString &caption, const QString &value)
 {
-    m_items.append(
-        {Item::Field, Style::Body, 0, caption, value, m_inGroup ? m_groups : ++m_groups});
+    m_items.append({Item::Field, Style::Body, 0, caption, value, groupOfNext()});
 }
 
 void ReportWriter::addGap()
 {
-    m_items.append({Item::Gap, Style::Body, 0, {}, {}, m_inGroup ? m_groups : ++m_groups});
+    m_items.append({Item::Gap, Style::Body, 0, {}, {}, groupOfNext()});
 }
 
-QFont ReportWriter::font(Style style) const
+void ReportWriter::endItem()
 {
-    QFont f = m_body;
-    switch (style) {
-    case Style::Body:
-        break;
-    case Style::Bold:
-        f.setBold(true);
-        break;
-    case Style::Italic:
-        f.setItalic(true);
-        break;
-    case Style::Heading:
-        f.setBold(true);
-        f.setPointSizeF(qRound(m_body.pointSizeF() * 1.4));
-        break;
-    }
-    return f;
+    if (!m_items.isEmpty())
+        m_items.last().endsItem = true;
 }
 
-QList<QString> ReportWriter::wrap(const PrintPage &page, const QFont &font, const QString &text,
-                                  qreal width) const
+bool ReportWriter::print(PrintRun &run) const
 {
-    QList<QString> lines;
-    const auto fits = [&](const QString &line) { return page.textWidth(font, line) <= width; };
-    // A word wider than the line is cut where it reaches the edge.
-    const auto push = [&](QString line) {
-        while (line.size() > 1 && !fits(line)) {
-            qsizetype cut = line.size() - 1;
-            while (cut > 1 && !fits(line.left(cut)))
-                --cut;
-            lines.append(line.left(cut));
-            line = line.mid(cut);
-        }
-        lines.append(line);
-    };
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        const QStringList words = paragraph.split(QLatin1Char(' '));
-        QString current = words.first();
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            const QString candidate = current + QLatin1Char(' ') + words.at(i);
-            // A word that fits no line starts where it is and is cut at the edge.
-            if (fits(candidate) || current.trimmed().isEmpty() || !fits(words.at(i))) {
-                current = candidate;
-                continue;
-            }
-            push(current.trimmed());
-            current = words.at(i);
-            // The blanks at a break are dropped, not carried to the next line.
-            while (current.isEmpty() && i + 1 < words.size())
-                current = words.at(++i);
-        }
-        push(current.trimmed().isEmpty() ? QString() : current);
-    }
-    return lines;
-}
+    PrinterGraphics &page = run.page();
+    const PrintSettings &settings = run.settings();
+    page.setTextFont(settings.typeface);
+    run.drawFurniture();
+    run.applyBody(settings.printSize);
 
-int ReportWriter::print(PrintJob &job)
-{
-    const QSizeF area = job.size();
-    const QFont heading = font(Style::Heading);
-    const QFont body = font(Style::Body);
-    QFont small = body;
-    small.setPointSizeF(qMax(6.0, body.pointSizeF() - 1));
+    PrintJob &job = page.job();
+    const QFont body = page.font();
+    const QFont valueFont = styled(body, Style::Bold);
+    const QColor colour = settings.textColour;
     const qreal spacing = job.lineSpacing(body);
     const qreal em = job.textWidth(body, QStringLiteral("M"));
+    const qreal left = run.leftMargin();
+    // The body keeps the same margin on the right as on the left.
+    const qreal width = page.Width() - 2 * left;
+    const qreal top = kBodyTop - job.ascent(body);
+    const qreal lastBaseline = PrintRun::footerBaseline() - kFooterClearance * spacing;
 
-    // Header: title, user line, a rule; footer: the page number on the last line.
-    const qreal userY = job.lineSpacing(heading);
-    const qreal ruleY = userY + spacing + spacing / 4;
-    const qreal top = ruleY + spacing * 0.75;
-    const qreal footerY = area.height() - job.lineSpacing(small);
-    const qreal bottom = footerY - spacing;
-
-    // The values of all fields start in one column, after the widest caption when it
-    // leaves them room.
+    // The values of all fields start in one column, after the widest caption when it leaves
+    // them room.
     qreal captions = 0;
     for (const Item &item : m_items) {
         if (item.kind == Item::Field)
-            captions = qMax(captions, job.textWidth(font(item.style), item.text));
+            captions = qMax(captions, job.textWidth(styled(body, item.style), item.text));
     }
-    const qreal valueX = qMin(captions + em, area.width() * 0.62);
-    const QFont valueFont = font(Style::Bold);
+    const qreal valueX = qMin(captions + em, width * 0.62);
 
-    // Each group becomes rows of measured lines.
-    QList<QList<Row>> groups;
-    int lastGroup = -1;
-    for (const Item &item : m_items) {
-        if (item.group != lastGroup) {
-            groups.append(QList<Row>());
-            lastGroup = item.group;
-        }
-        QList<Row> &rows = groups.last();
-        const QFont f = font(item.style);
+    const auto rowOf = [&](qreal height) { return Row{{}, height, 0, false}; };
+    const auto addLine = [&](Row &row, qreal x, const QFont &font, const QString &text) {
+        row.height = qMax(row.height, job.lineSpacing(font));
+        row.ascent = qMax(row.ascent, job.ascent(font));
+        if (!text.isEmpty())
+            row.lines.append({left + x, font, text});
+    };
+    const auto measure = [&](const Item &item, QList<Row> &rows) {
+        const QFont f = styled(body, item.style);
         switch (item.kind) {
         case Item::Gap:
-            rows.append(Row{{}, spacing / 2, true});
+            rows.append(Row{{}, spacing / 2, 0, true});
             break;
         case Item::Text:
-            for (const QString &text : wrap(job, f, item.text, area.width() - item.indent)) {
-                Row row{{}, job.lineSpacing(f), false};
-                if (!text.isEmpty())
-                    row.lines.append({item.indent, f, text});
+            for (const QString &text : wrapText(job, f, item.text, width - item.indent)) {
+                Row row = rowOf(0);
+                addLine(row, item.indent, f, text);
                 rows.append(row);
             }
             break;
         case Item::Field: {
-            const QList<QString> caption = wrap(job, f, item.text.trimmed(), valueX - em);
-            const QList<QString> value = wrap(job, valueFont, item.value, area.width() - valueX);
+            const QStringList caption = wrapText(job, f, item.text.trimmed(), valueX - em);
+            const QStringList value = wrapText(job, valueFont, item.value, width - valueX);
             for (qsizetype i = 0; i < qMax(caption.size(), value.size()); ++i) {
-                Row row{{}, qMax(job.lineSpacing(f), job.lineSpacing(valueFont)), false};
-                if (i < caption.size())
-                    row.lines.append({0, f, caption.at(i)});
-                if (i < value.size())
-                    row.lines.append({valueX, valueFont, value.at(i)});
+                Row row = rowOf(0);
+                addLine(row, 0, f, i < caption.size() ? caption.at(i) : QString());
+                addLine(row, valueX, valueFont, i < value.size() ? value.at(i) : QString());
                 rows.append(row);
             }
             break;
         }
         }
-    }
+    };
 
-    QList<QList<Placed>> pages{{}};
-    qreal y = top;
+    qreal y = top; // the top of the next row
     const auto breakPage = [&] {
-        pages.append(QList<Placed>());
+        run.newPage(settings.title, settings.printSize);
         y = top;
     };
-    for (const QList<Row> &rows : std::as_const(groups)) {
-        qreal height = 0;
-        for (const Row &row : rows)
-            height += row.height;
-        if (y > top && y + height > bottom && height <= bottom - top)
+    int done = 0;
+    for (qsizetype first = 0; first < m_items.size();) {
+        qsizetype end = first;
+        QList<Row> rows;
+        int items = 0;
+        for (; end < m_items.size() && m_items.at(end).group == m_items.at(first).group; ++end) {
+            measure(m_items.at(end), rows);
+            items += m_items.at(end).endsItem ? 1 : 0;
+        }
+        first = end;
+
+        // From the group's top to its last baseline.
+        qreal extent = 0;
+        for (const Row &row : std::as_const(rows))
+            extent += row.height;
+        if (!rows.isEmpty())
+            extent += rows.last().ascent - rows.last().height;
+        if (y > top && y + extent > lastBaseline && top + extent <= lastBaseline)
             breakPage();
-        for (const Row &row : rows) {
-            if (row.gap && y == top)
+        for (const Row &row : std::as_const(rows)) {
+            if (row.gap) {
+                // A gap never opens a page.
+                if (y > top)
+                    y += row.height;
                 continue;
+            }
             // Only a group taller than a page splits.
-            if (y > top && y + row.height > bottom)
+            if (y > top && y + row.ascent > lastBaseline)
                 breakPage();
+            const qreal baseline = y + row.ascent;
             for (const Line &line : row.lines)
-                pages.last().append(Placed{y, line});
+                job.drawText(QPointF(line.x, baseline - job.ascent(line.font)), line.font,
+                             line.text, colour);
             y += row.height;
         }
+        for (int i = 0; i < items; ++i) {
+            if (!run.step(++done)) {
+                run.abort();
+                return false;
+            }
+        }
     }
-    // Gaps alone leave no page behind.
-    if (pages.size() > 1 && pages.last().isEmpty())
-        pages.removeLast();
-
-    const int count = int(pages.size());
-    for (int p = 0; p < count; ++p) {
-        if (p > 0)
-            job.newPage();
-        job.drawText({0, 0}, heading, m_title);
-        job.drawText({0, userY}, body, m_userLine);
-        job.drawLine({0, ruleY}, {area.width(), ruleY});
-        for (const Placed &placed : std::as_const(pages.at(p)))
-            job.drawText({placed.line.x, placed.y}, placed.line.font, placed.line.text);
-        const QString number = QStringLiteral("Page %1 of %2").arg(p + 1).arg(count);
-        job.drawText({(area.width() - job.textWidth(small, number)) / 2, footerY}, small, number);
-    }
-    job.finish();
-    return count;
+    return true;
 }

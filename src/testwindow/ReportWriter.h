@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QFont>
 #include <QList>
 #include <QString>
 
-class PrintJob;
-class PrintPage;
+class PrintRun;
 
-// A printed report, collected first and laid out when printed: every page carries the
-// title, the user line and "Page n of m"; long texts wrap within the page; the lines of a
-// group stay on one page whenever the group fits on one.
+// A printed report on the printing centre's page frame, collected first and laid out when
+// printed: every page carries the frame's furniture; long texts wrap within the margins; the
+// lines of a group stay on one page whenever the group fits on one.
 class ReportWriter
 {
 public:
     enum class Style { Body, Bold, Italic, Heading };
-
-    // `body` is the print font; headings and the page furniture are sized from it.
-    ReportWriter(const QFont &body, const QString &title, const QString &userLine);
 
     // Lines given between these two are kept together.
     void beginGroup();
@@ -27,9 +22,13 @@ public:
     void addField(const QString &caption, const QString &value);
     // A gap of half a line.
     void addGap();
+    // What was added since the last item makes one item of the run's progress.
+    void endItem();
 
-    // Draws the report on `job` and finishes it; returns the number of pages.
-    int print(PrintJob &job);
+    // Draws the report on the run's pages in the run's typeface, print size and text colour
+    // under the frame's furniture, stepping the progress after each item. False when the user
+    // cancelled: the run is then aborted. A finished report is the caller's to finish().
+    bool print(PrintRun &run) const;
 
 private:
     struct Item
@@ -40,15 +39,11 @@ private:
         QString text;
         QString value;
         int group;
+        bool endsItem = false;
     };
 
-    QFont font(Style style) const;
-    QList<QString> wrap(const PrintPage &page, const QFont &font, const QString &text,
-                        qreal width) const;
+    int groupOfNext();
 
-    QFont m_body;
-    QString m_title;
-    QString m_userLine;
     QList<Item> m_items;
     int m_groups = 0;
     bool m_inGroup = false;

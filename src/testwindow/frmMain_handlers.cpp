@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "frmBuild.h"
+
 // Handlers and methods whose behaviour comes with editing, appearance and the
 // other windows. Until then each does nothing, and a key or mouse handler lets the
 // control have its event.
@@ -17,6 +19,10 @@ void frmMain::cmdResume_Action() {}
 
 void frmMain::cmdTerms_Action() {}
 
-void frmMain::cmdBuild_Action() {}
+void frmMain::cmdBuild_Action()
+{
+    // The test window stays open behind the printing centre.
+    frmBuild::instance()->Show();
+}
 
 void frmMain::cmdPrint_Action() {}

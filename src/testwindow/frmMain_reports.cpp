@@ -2,39 +2,67 @@
 
 #include "CheckBox.h"
 #include "Label.h"
-#include "PrintService.h"
+#include "PrintFrame.h"
 #include "QuestionDatabase.h"
 #include "QuestionTable.h"
 #include "ReportWriter.h"
 #include "SettingsTable.h"
+#include "TextField.h"
 #include "Values.h"
 #include "frmContents.h"
 
-#include <QApplication>
-
 #include <functional>
 
-// The two printed reports. Each reads the incorrectly answered questions into a record set
-// of its own, so that printing never moves the question set on show, its position or its
-// Mark row.
+// The two printed reports, on the printing centre's page frame with the print settings of
+// the settings row. Each reads the incorrectly answered questions into a record set of its
+// own, so that printing never moves the question set on show, its position or its Mark row.
 
 namespace {
 
 const QString kAll = QStringLiteral("All");
+constexpr qreal kLeftMargin = 50;
 
-// The print font of the settings row: its typeface ("System": the application's) and
-// its body size in points ("0" or nothing: 10).
-QFont printFont(const RecordSet &settings)
+// The print dialog and the progress of a report of `items` missed questions, titled `title`;
+// null when the user cancels the dialog. The page number goes through the test window's txtP
+// in the text colour, as on its other print-outs.
+std::unique_ptr<PrintRun> beginReport(frmMain &window, const QString &name,
+                                      const RecordSet &settings, const QString &title, int items)
 {
-    const QString family = settings.Field(QStringLiteral("fontmain")).trimmed();
-    QFont font = QApplication::font();
-    if (!family.isEmpty() && family != QLatin1String("System"))
-        font.setFamily(family);
-    const qint64 size = val(settings.Field(QStringLiteral("fontItal")));
-    font.setPointSizeF(size > 0 ? qBound(6.0, qreal(size), 28.0) : 10.0);
-    font.setBold(false);
-    font.setItalic(false);
-    return font;
+    return PrintRun::begin(name, PrintSettings::fromSettingsRow(settings, title),
+                           Furniture{kLeftMargin, window.txtP(), false}, items);
+}
+
+// The hidden fields that a report writes (its page number, the missed questions' number and
+// correct option), as they stood before it.
+class WrittenFields
+{
+public:
+    explicit WrittenFields(const frmMain &window)
+        : m_fields{window.txtP(), window.txtN(),
+                   window.control<TextField>(QStringLiteral("txtSnoop2"))}
+    {
+        for (const TextField *field : m_fields)
+            m_texts.append(field->text());
+    }
+    void restore() const
+    {
+        for (qsizetype i = 0; i < m_fields.size(); ++i)
+            m_fields.at(i)->setText(m_texts.at(i));
+    }
+
+private:
+    QList<TextField *> m_fields;
+    QStringList m_texts;
+};
+
+// Prints the collected report. A report that the user cancels on its way prints nothing and
+// leaves the window as it was.
+void printReport(const ReportWriter &report, PrintRun &run, const WrittenFields &written)
+{
+    if (report.print(run))
+        run.finish();
+    else
+        written.restore();
 }
 
 QString userLine()
@@ -45,14 +73,12 @@ QString userLine()
 // The text of option "A" to "D" of the current question; empty for any other letter.
 QString optionText(const RecordSet &questions, const QString &letter)
 {
-    const QString key = letter.trimmed().toUpper();
-    if (key.size() != 1 || !QStringLiteral("ABCD").contains(key))
-        return {};
-    return questions.Field(key);
+    const int index = optionIndex(letter.trimmed());
+    return index < 0 ? QString() : questions.Field(QString(QChar(u'A' + index)));
 }
 
-// Every question of `questions`, numbered from 1, each kept on one page. `each` hears the
-// number and the correct option's text of every question printed.
+// Every question of `questions`, numbered from 1, each kept on one page and one item of the
+// progress. `each` hears the number and the correct option's text of every question printed.
 void addQuestions(ReportWriter &report, RecordSet &questions, bool wholeBank,
                   const std::function<void(int, const QString &)> &each)
 {
@@ -91,6 +117,7 @@ void addQuestions(ReportWriter &report, RecordSet &questions, bool wholeBank,
             report.addText(QStringLiteral("Notes: ") + notes, ReportWriter::Style::Italic, indent);
         report.endGroup();
         report.addGap();
+        report.endItem();
     }
     if (number == 0)
         report.addText(
@@ -112,15 +139,20 @@ void frmMain::cmdReport_Action()
 
     const QString chapter = txtK()->text();
     RecordSet missed = QuestionTable::filtered(MOX5D, QuestionFilter::Incorrect, chapter);
-    std::unique_ptr<PrintJob> job = PrintService::current().begin(QStringLiteral("Test Results"));
-    if (!job)
+    frmContents *contents = frmContents::instance();
+    const bool withQuestions = contents->chkQuestions()->isChecked();
+    const QString lastChapter = contents->txtChapterLook()->text();
+    const std::unique_ptr<PrintRun> run
+        = beginReport(*this, QStringLiteral("Test Results"), rs2,
+                      lastChapter.isEmpty() ? QStringLiteral("Test Results") : lastChapter,
+                      withQuestions ? missed.RecordCount() : 0);
+    if (!run)
         return;
 
-    frmContents *contents = frmContents::instance();
-    const QString lastChapter = contents->txtChapterLook()->text();
-    ReportWriter report(printFont(rs2),
-                        lastChapter.isEmpty() ? QStringLiteral("Test Results") : lastChapter,
-                        userLine());
+    const WrittenFields written(*this);
+    ReportWriter report;
+    report.addText(userLine());
+    report.addGap();
     report.addText(QStringLiteral("Last Test Session"), ReportWriter::Style::Heading);
     report.addGap();
     const qint64 answered
@@ -151,25 +183,28 @@ void frmMain::cmdReport_Action()
     report.addText(chapter + QStringLiteral(" Has A Total Of ")
                    + fmt0(QuestionTable::count(MOX5D, chapter)) + QStringLiteral(" Questions."));
 
-    if (contents->chkQuestions()->isChecked()) {
+    if (withQuestions)
         addMissedQuestions(report, missed, QuestionDatabase::isAll(chapter));
-    }
-    setFieldNumber(QStringLiteral("txtP"), report.print(*job));
+    printReport(report, *run, written);
 }
 
 void frmMain::cmdReport2_Action()
 {
     const QString chapter = txtK()->text();
     RecordSet missed = QuestionTable::filtered(MOX5D, QuestionFilter::Incorrect, chapter);
-    std::unique_ptr<PrintJob> job
-        = PrintService::current().begin(QStringLiteral("Question Memory"));
-    if (!job)
+    const std::unique_ptr<PrintRun> run
+        = beginReport(*this, QStringLiteral("Question Memory"), SettingsTable::row(MOX5D), chapter,
+                      missed.RecordCount());
+    if (!run)
         return;
 
-    ReportWriter report(printFont(SettingsTable::row(MOX5D)), chapter, userLine());
+    const WrittenFields written(*this);
+    ReportWriter report;
+    report.addText(userLine());
+    report.addGap();
     report.addText(frmContents::instance()->staCount()->text().trimmed());
     addMissedQuestions(report, missed, QuestionDatabase::isAll(chapter));
-    setFieldNumber(QStringLiteral("txtP"), report.print(*job));
+    printReport(report, *run, written);
 }
 
 void frmMain::addMissedQuestions(ReportWriter &report, RecordSet &missed, bool wholeBank)

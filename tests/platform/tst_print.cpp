@@ -41,10 +41,10 @@ private Q_SLOTS:
         const qreal spacing = job->lineSpacing(font);
         QVERIFY2(spacing > 9 && spacing < 16, qPrintable(QString::number(spacing)));
 
-        job->drawText({0, 0}, font, QStringLiteral("First page"));
+        job->drawText({0, 0}, font, QStringLiteral("First page"), Qt::black);
         job->drawLine({0, 20}, {job->size().width(), 20});
         job->newPage();
-        job->drawText({0, 0}, font, QStringLiteral("Second page"));
+        job->drawText({0, 0}, font, QStringLiteral("Second page"), Qt::black);
         QVERIFY(job->finish());
 
         QFile pdf(file);
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         auto job = PrintService::pdf(dir.filePath(QStringLiteral("missing/out.pdf")),
                                      QStringLiteral("Nowhere"));
-        job->drawText({0, 0}, QFont(), QStringLiteral("Lost"));
+        job->drawText({0, 0}, QFont(), QStringLiteral("Lost"), Qt::black);
         QVERIFY(!job->finish());
     }
 };

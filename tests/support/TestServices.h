@@ -5,10 +5,12 @@
 #include "FileChooser.h"
 #include "MediaService.h"
 #include "PrintService.h"
+#include "ProgressService.h"
 #include "QuitService.h"
 #include "SpeechService.h"
 #include "UrlService.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -104,19 +106,23 @@ public:
     QStringList said;
 };
 
-// Records every page of every print job instead of printing: each text with its position
-// and font, in drawing order. `cancel` answers the print dialog with Cancel. Text is
-// measured simply, half its size per character and a line 1.25 times its size, so that
-// layouts do not depend on the fonts installed.
+// Records every page of every print job instead of printing: each text with its position,
+// font and colour, in drawing order. `cancel` answers the print dialog with Cancel. Text is
+// measured simply, half its size per character, a line 1.25 times its size and the baseline
+// its size below the top, so that layouts do not depend on the fonts installed. An aborted
+// job leaves no pages.
 class RecordingPrint : public PrintService
 {
 public:
     struct Text
     {
-        QPointF at;
+        QPointF at; // top left
         QString text;
         qreal size;
         bool bold;
+        QColor colour;
+        QString family;
+        qreal baseline() const { return at.y() + size; }
     };
 
     RecordingPrint() { install(this); }
@@ -131,6 +137,7 @@ public:
         lines = 0;
         pictures.clear();
         finished = false;
+        aborted = false;
         return std::make_unique<Job>(this);
     }
 
@@ -150,6 +157,18 @@ public:
         return result;
     }
 
+    // Forgets every job and answers the next dialog with OK.
+    void reset()
+    {
+        titles.clear();
+        cancel = false;
+        pages.clear();
+        lines = 0;
+        pictures.clear();
+        finished = false;
+        aborted = false;
+    }
+
     QStringList titles; // one per dialog shown
     bool cancel = false;
     QSizeF pageSize{540, 720};
@@ -162,6 +181,7 @@ public:
     };
     QList<Picture> pictures; // of the last job, in drawing order
     bool finished = false;
+    bool aborted = false;
 
 private:
     struct Job : PrintJob
@@ -173,18 +193,81 @@ private:
             return font.pointSizeF() / 2 * text.size();
         }
         qreal lineSpacing(const QFont &font) const override { return font.pointSizeF() * 1.25; }
-        void drawText(const QPointF &topLeft, const QFont &font, const QString &text) override
+        qreal ascent(const QFont &font) const override { return font.pointSizeF(); }
+        void drawText(const QPointF &topLeft, const QFont &font, const QString &text,
+                      const QColor &colour) override
         {
-            m_print->pages.last().append(Text{topLeft, text, font.pointSizeF(), font.bold()});
+            if (!m_aborted)
+                m_print->pages.last().append(
+                    Text{topLeft, text, font.pointSizeF(), font.bold(), colour, font.family()});
         }
-        void drawLine(const QPointF &, const QPointF &) override { ++m_print->lines; }
+        void drawLine(const QPointF &, const QPointF &) override
+        {
+            if (!m_aborted)
+                ++m_print->lines;
+        }
         void drawPicture(const QRectF &target, const QImage &picture) override
         {
-            m_print->pictures.append(Picture{target, picture});
+            if (!m_aborted)
+                m_print->pictures.append(Picture{target, picture});
         }
-        void newPage() override { m_print->pages.append(QList<Text>()); }
-        bool finish() override { return m_print->finished = true; }
+        void newPage() override
+        {
+            if (!m_aborted)
+                m_print->pages.append(QList<Text>());
+        }
+        bool finish() override { return !m_aborted && (m_print->finished = true); }
+        void abort() override
+        {
+            m_aborted = true;
+            m_print->aborted = true;
+            m_print->pages.clear();
+            m_print->pictures.clear();
+            m_print->lines = 0;
+        }
         RecordingPrint *m_print;
+        bool m_aborted = false;
+    };
+};
+
+// Records progress instead of showing it: each job's label and total and every step, in
+// order. With `cancelAt` 0 or more, a step of that many items or more answers Cancel.
+class ScriptedProgress : public ProgressService
+{
+public:
+    ScriptedProgress() { install(this); }
+    ~ScriptedProgress() override { install(nullptr); }
+    std::unique_ptr<JobProgress> start(const QString &label, int total) override
+    {
+        labels << label;
+        totals << total;
+        return std::make_unique<Progress>(this);
+    }
+
+    // Forgets every job and cancels none.
+    void reset()
+    {
+        cancelAt = -1;
+        labels.clear();
+        totals.clear();
+        steps.clear();
+    }
+
+    int cancelAt = -1;
+    QStringList labels;
+    QList<int> totals;
+    QList<int> steps; // of every job
+
+private:
+    struct Progress : JobProgress
+    {
+        explicit Progress(ScriptedProgress *progress) : m_progress(progress) {}
+        bool step(int done) override
+        {
+            m_progress->steps << done;
+            return m_progress->cancelAt < 0 || done < m_progress->cancelAt;
+        }
+        ScriptedProgress *m_progress;
     };
 };
 

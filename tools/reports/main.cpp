@@ -1,6 +1,8 @@
 // Prints both reports of the test window on the shipped bank, after a short test with a
-// few wrong answers, into PDF files:
-//   reports <output folder>   writes test-results.pdf and question-memory.pdf
+// few wrong answers, and the printing centre's answer list, answer sheet and both sides of
+// the flash cards of the same chapter, into PDF files:
+//   reports <output folder>   writes test-results.pdf, question-memory.pdf, answer-list.pdf,
+//                             answer-sheet.pdf, flash-cards-1.pdf and flash-cards-2.pdf
 // It uses a private HOME, so the user's own database is never touched.
 
 #include "App.h"
@@ -14,6 +16,7 @@
 #include "SpeechService.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
+#include "frmBuild.h"
 #include "frmContents.h"
 #include "frmMain.h"
 
@@ -72,8 +75,13 @@ int main(int argc, char **argv)
     MediaService::install(&silence);
     Quiet quiet;
     SpeechService::install(&quiet);
-    PrintToFiles files{
-        {out + QStringLiteral("/test-results.pdf"), out + QStringLiteral("/question-memory.pdf")}};
+    const QStringList names{QStringLiteral("test-results"),  QStringLiteral("question-memory"),
+                            QStringLiteral("answer-list"),   QStringLiteral("answer-sheet"),
+                            QStringLiteral("flash-cards-1"), QStringLiteral("flash-cards-2")};
+    QStringList pdfs;
+    for (const QString &name : names)
+        pdfs << out + u'/' + name + QStringLiteral(".pdf");
+    PrintToFiles files{pdfs};
     PrintService::install(&files);
     QuestionDatabase::installShipped();
 
@@ -109,8 +117,15 @@ int main(int argc, char **argv)
 
     test->cmdReport()->Push();
     test->cmdReport2()->Push();
+
+    frmBuild *printing = frmBuild::instance();
+    printing->cmdAnswers()->Push();
+    printing->cmdAnswerSheet()->Push();
+    printing->cmdFlash1()->Push();
+    printing->cmdFlash2()->Push();
     WindowRegistry::closeAll();
-    const bool ok = QFile::exists(out + QStringLiteral("/test-results.pdf"))
-        && QFile::exists(out + QStringLiteral("/question-memory.pdf"));
+    bool ok = true;
+    for (const QString &pdf : std::as_const(pdfs))
+        ok = QFile::exists(pdf) && ok;
     return ok ? 0 : 1;
 }

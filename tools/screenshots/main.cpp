@@ -12,6 +12,7 @@
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
+#include "frmBuild.h"
 #include "frmContents.h"
 #include "frmImage.h"
 #include "frmMain.h"
@@ -101,6 +102,16 @@ int main(int argc, char **argv)
                   out + QStringLiteral("/test-window-skin-") + file + QStringLiteral(".png"))
             && ok;
         skinned->Close();
+    }
+
+    // The printing centre over the test window's chapter.
+    {
+        frmMain *source = frmMain::instance();
+        source->rs = QuestionTable::chapter(source->MOX5D, chapter);
+        source->UpdateDisplay();
+        ok = save(frmBuild::instance(), out + QStringLiteral("/printing-centre.png")) && ok;
+        frmBuild::instance()->Close();
+        source->Close();
     }
 
     // The results window over a history that the test window left, session by session, in

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "PrinterGraphics.h"
+#include "RecordSet.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class JobProgress;
+class PrintJob;
+class TextField;
+class frmBuild;
+
+// The print settings as the printing centre's controls hold them when a job starts.
+struct PrintSettings
+{
+    QString title; // txtTestTitle
+    QColor titleColour; // recTitleColor
+    QColor textColour; // recTextColor
+    QString typeface; // txtFont
+    qreal printSize = 0; // val(txtPrintFont)
+
+    static PrintSettings of(const frmBuild &window);
+    // The same settings as the settings row stores them (fontmain, fontItal, fontColor,
+    // backcolor), for print-outs made while the printing centre is closed.
+    static PrintSettings fromSettingsRow(const RecordSet &row, const QString &title);
+};
+
+// Where a job puts its page furniture: the title line at (left margin, 20) in 15 points and
+// the title colour, "Marrowdale Software" at (left margin, 730) in 10 points and the title
+// colour, the page number at (300, 730) in 10 points.
+struct Furniture
+{
+    qreal leftMargin = 50;
+    // The page number's text is written here and drawn from it; it keeps the last page's.
+    TextField *pageField = nullptr;
+    bool pageNumberInTitleColour = true; // else in the text colour
+};
+
+// The baseline of the first body line on every page of a job that draws from the top.
+constexpr qreal kBodyTop = 50;
+
+// 0 to 3 for a correct letter "A" to "D" in either case; -1 for anything else.
+int optionIndex(const QString &letter);
+
+// One run of a print job: the print dialog, the page, the page numbers and furniture, the
+// body settings, and the progress that lets the user cancel. The pages are printed by
+// finish(); a run that is cancelled or dropped unfinished prints nothing.
+class PrintRun
+{
+public:
+    // Shows the print dialog titled `name`; null when the user cancels it. `items` is the
+    // number of items the job will print, for its progress.
+    static std::unique_ptr<PrintRun> begin(const QString &name, const PrintSettings &settings,
+                                           const Furniture &furniture, int items);
+    ~PrintRun();
+
+    PrinterGraphics &page() { return m_page; }
+    const PrintSettings &settings() const { return m_settings; }
+    int pageNumber() const { return m_pageNumber; }
+    qreal leftMargin() const { return m_furniture.leftMargin; }
+    // The baseline of the footer line, which a body keeps clear of.
+    static qreal footerBaseline();
+
+    // The furniture of the current page, titled `title`.
+    void drawFurniture(const QString &title);
+    void drawFurniture() { drawFurniture(m_settings.title); }
+    // Body text: the text colour at `size` points; the typeface stays as set.
+    void applyBody(qreal size);
+    // NextPage, the next page number, the furniture titled `title`, then the body settings.
+    void newPage(const QString &title, qreal bodySize);
+
+    // Reports `done` items finished; false once the user has cancelled.
+    bool step(int done);
+    // True at most about four times a second: time for a walk to refresh the test window.
+    bool refreshDue();
+
+    // Prints the pages; false when the output could not be made.
+    bool finish();
+    // Drops the pages: nothing is printed, no file is left.
+    void abort();
+
+private:
+    PrintRun(std::unique_ptr<PrintJob> job, const PrintSettings &settings,
+             const Furniture &furniture, std::unique_ptr<JobProgress> progress);
+
+    std::unique_ptr<PrintJob> m_job;
+    PrinterGraphics m_page;
+    PrintSettings m_settings;
+    Furniture m_furniture;
+    std::unique_ptr<JobProgress> m_progress;
+    int m_pageNumber = 1;
+    QElapsedTimer m_sinceRefresh;
+    bool m_done = false;
+};
+
+// The walks over the question set that the test window holds (frmMain::rs), from its first
+// question. `item` gets the set with its cursor on the question to print, and the item
+// number from 1; it draws from the row's fields. Each walk steps the run's progress after
+// every item and returns false when the user cancelled, the run then aborted.
+using PrintItem = std::function<void(const RecordSet &question, int item)>;
+
+// The test window keeps showing its question, and its cursor is put back on it.
+bool recordWalk(PrintRun &run, const PrintItem &item);
+// The test window follows the walk (UpdateDisplay and its progress bar) when the run says a
+// refresh is due, and ends on the first question of its set through its own move there, the
+// cursor, the Mark row and the position counter together, also when the user cancelled.
+bool displayWalk(PrintRun &run, const PrintItem &item);

@@ -64,10 +64,11 @@ RecordSet TermsTable::glossary(Database &db)
     return db.select(kTable, QStringLiteral("ORDER BY UPPER(terms), rowid"));
 }
 
-RecordSet TermsTable::random(Database &db, int count)
+RecordSet TermsTable::random(Database &db, qint64 count)
 {
+    // SQLite reads a negative limit as none at all.
     return db.select(kTable,
                      QStringLiteral("ORDER BY random() "
                                     "LIMIT ?"),
-                     {qMax(0, count)});
+                     {qMax(qint64(-1), count)});
 }

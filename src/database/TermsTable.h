@@ -22,5 +22,6 @@ public:
     static bool remove(Database &db, qint64 rowid);
     // Sorted by term without regard to case, for the glossary print-out.
     static RecordSet glossary(Database &db);
-    static RecordSet random(Database &db, int count);
+    // `count` terms in random order, each at most once; a negative count takes every term.
+    static RecordSet random(Database &db, qint64 count);
 };

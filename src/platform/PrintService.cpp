@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -38,16 +39,13 @@ public:
 
     qreal textWidth(const QFont &font, const QString &text) const override
     {
-        return QFontMetricsF(font, m_device).horizontalAdvance(text) / m_scale;
+        return metrics(font).horizontalAdvance(text) / m_scale;
     }
     qreal lineSpacing(const QFont &font) const override
     {
-        return QFontMetricsF(font, m_device).lineSpacing() / m_scale;
+        return metrics(font).lineSpacing() / m_scale;
     }
-    qreal ascent(const QFont &font) const override
-    {
-        return QFontMetricsF(font, m_device).ascent() / m_scale;
-    }
+    qreal ascent(const QFont &font) const override { return metrics(font).ascent() / m_scale; }
     void drawText(const QPointF &topLeft, const QFont &font, const QString &text,
                   const QColor &colour) override
     {
@@ -85,6 +83,18 @@ public:
     }
 
 private:
+    // Wrapping measures many times per line; making the metrics anew each time costs more
+    // than the measuring.
+    const QFontMetricsF &metrics(const QFont &font) const
+    {
+        const QString key = font.key();
+        auto found = m_metrics.constFind(key);
+        if (found == m_metrics.constEnd())
+            found = m_metrics.insert(key, QFontMetricsF(font, m_device));
+        return *found;
+    }
+    mutable QHash<QString, QFontMetricsF> m_metrics;
+
     struct Step
     {
         enum Kind { Text, Line, Picture, Page } kind;

@@ -36,6 +36,11 @@ QStringList wrapText(const PrintPage &page, const QFont &font, const QString &te
         lines.append(line);
     };
     for (const QString &paragraph : paragraphs) {
+        // Most paragraphs fit a line whole: one measure instead of one per word.
+        if (!paragraph.trimmed().isEmpty() && fits(paragraph)) {
+            lines.append(paragraph);
+            continue;
+        }
         const QStringList words = paragraph.split(QLatin1Char(' '));
         QString current = words.first();
         for (qsizetype i = 1; i < words.size(); ++i) {
@@ -78,7 +83,7 @@ void PrinterGraphics::setTextSize(qreal points)
     m_font.setPointSizeF(m_size);
 }
 
-void PrinterGraphics::DrawString(const QString &text, qreal x, qreal y, qreal wrapWidth, bool)
+qreal PrinterGraphics::DrawString(const QString &text, qreal x, qreal y, qreal wrapWidth, bool)
 {
     const QStringList lines = wrap(text, wrapWidth);
     const qreal spacing = TextHeight();
@@ -88,6 +93,7 @@ void PrinterGraphics::DrawString(const QString &text, qreal x, qreal y, qreal wr
             m_job.drawText(QPointF(x, top), m_font, line, m_colour);
         top += spacing;
     }
+    return lines.size() * spacing;
 }
 
 qreal PrinterGraphics::TextHeight() const

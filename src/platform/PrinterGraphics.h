@@ -39,9 +39,10 @@ public:
     // Draws `text` with the baseline of its first line at y. With a wrap width above 0 the
     // text breaks at blanks into lines no wider than that (a word wider than a whole line is
     // cut at the edge); carriage returns and line feeds always start a new line. `condense`
-    // is accepted and ignored: text is never squeezed. Empty lines draw nothing.
-    void DrawString(const QString &text, qreal x, qreal y, qreal wrapWidth = 0,
-                    bool condense = false);
+    // is accepted and ignored: text is never squeezed. Empty lines draw nothing. Returns
+    // the height drawn, which is StringHeight(text, wrapWidth).
+    qreal DrawString(const QString &text, qreal x, qreal y, qreal wrapWidth = 0,
+                     bool condense = false);
     // The height of one line in the current font.
     qreal TextHeight() const;
     // The height of `text` as DrawString would lay it out: its lines times TextHeight. Empty

@@ -33,6 +33,12 @@ int optionIndex(const QString &letter)
     return letter.size() == 1 ? int(letters.indexOf(letter.toUpper())) : -1;
 }
 
+QString optionLine(const RecordSet &question, int option)
+{
+    const QString letter(QChar(u'A' + option));
+    return letter + QStringLiteral(") ") + question.Field(letter);
+}
+
 PrintSettings PrintSettings::of(const frmBuild &window)
 {
     PrintSettings settings;
@@ -84,6 +90,11 @@ PrintRun::~PrintRun()
 qreal PrintRun::footerBaseline()
 {
     return kFooterY;
+}
+
+qreal PrintRun::bodyBottom() const
+{
+    return qMin(m_page.Height(), kFooterY - kFooterSize);
 }
 
 void PrintRun::drawFurniture(const QString &title)
@@ -144,6 +155,39 @@ void PrintRun::abort()
     m_job->abort();
 }
 
+ItemPages::ItemPages(PrintRun &run, TextField *numberField, const QString &typeface)
+    : m_run(run), m_numberField(numberField), m_typeface(typeface)
+{}
+
+int ItemPages::next()
+{
+    ++m_item;
+    if (m_numberField)
+        m_numberField->setText(fmt0(m_item));
+    page().setTextFont(m_typeface);
+    // Furniture only once there is an item: an empty list prints a blank page.
+    if (m_item == 1) {
+        m_run.drawFurniture();
+        m_run.applyBody(kFooterSize);
+    }
+    return m_item;
+}
+
+void ItemPages::fit(qreal need, const QString &laterTitle, qreal bodySize)
+{
+    if (page().Height() < m_y + need) {
+        m_run.newPage(laterTitle, bodySize);
+        m_y = kBodyTop;
+    }
+    m_run.applyBody(bodySize);
+}
+
+void ItemPages::line(const QString &text, qreal wrap, int blankLines)
+{
+    m_y += page().DrawString(text, m_run.leftMargin(), m_y, wrap)
+        + blankLines * page().TextHeight();
+}
+
 bool recordWalk(PrintRun &run, const PrintItem &item)
 {
     // A copy of the handle shares the window's cursor, and stays valid should the window
@@ -193,4 +237,17 @@ bool displayWalk(PrintRun &run, const PrintItem &item)
     if (cancelled)
         run.abort();
     return !cancelled;
+}
+
+bool rowWalk(PrintRun &run, RecordSet rows, const PrintItem &item)
+{
+    int n = 0;
+    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
+        item(rows, ++n);
+        if (!run.step(n)) {
+            run.abort();
+            return false;
+        }
+    }
+    return true;
 }

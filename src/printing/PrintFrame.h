@@ -46,6 +46,8 @@ constexpr qreal kBodyTop = 50;
 
 // 0 to 3 for a correct letter "A" to "D" in either case; -1 for anything else.
 int optionIndex(const QString &letter);
+// Option 0 to 3 of a question row as the print-outs print it: "A) " and the option's text.
+QString optionLine(const RecordSet &question, int option);
 
 // One run of a print job: the print dialog, the page, the page numbers and furniture, the
 // body settings, and the progress that lets the user cancel. The pages are printed by
@@ -65,6 +67,9 @@ public:
     qreal leftMargin() const { return m_furniture.leftMargin; }
     // The baseline of the footer line, which a body keeps clear of.
     static qreal footerBaseline();
+    // The lowest point a body may reach: the page's end or the top of the footer line,
+    // whichever comes first.
+    qreal bodyBottom() const;
 
     // The furniture of the current page, titled `title`.
     void drawFurniture(const QString &title);
@@ -98,6 +103,40 @@ private:
     bool m_done = false;
 };
 
+// The pages of a print-out that lays its items out one below another, from y 50 at the left
+// margin: the test and terms print-outs and the single-column answer sheet. Each item
+// first takes its number (next), then makes room for itself (fit), then draws its lines.
+class ItemPages
+{
+public:
+    // `numberField` receives each item's number; `typeface` is set at every item.
+    ItemPages(PrintRun &run, TextField *numberField, const QString &typeface);
+
+    // Starts the next item: its number into the number field, the typeface, and on the first
+    // item the first page's furniture (which leaves 10 points and the text colour). Returns
+    // the item number, from 1.
+    int next();
+    // Starts a new page titled `laterTitle` when the page's height is less than y + `need`
+    // (measured by the caller in the size in force: 10 on the first item, then the body
+    // size), then sets the body size. Lines past `need` are drawn where they fall.
+    void fit(qreal need, const QString &laterTitle, qreal bodySize);
+    // Draws `text` at (margin, y) wrapped at `wrap`, then moves y down by its height and
+    // `blankLines` line heights.
+    void line(const QString &text, qreal wrap, int blankLines = 0);
+    void advance(qreal height) { m_y += height; }
+
+    qreal y() const { return m_y; }
+    int item() const { return m_item; }
+    PrinterGraphics &page() { return m_run.page(); }
+
+private:
+    PrintRun &m_run;
+    TextField *m_numberField;
+    QString m_typeface;
+    qreal m_y = kBodyTop;
+    int m_item = 0;
+};
+
 // The walks over the question set that the test window holds (frmMain::rs), from its first
 // question. `item` gets the set with its cursor on the question to print, and the item
 // number from 1; it draws from the row's fields. Each walk steps the run's progress after
@@ -110,3 +149,7 @@ bool recordWalk(PrintRun &run, const PrintItem &item);
 // refresh is due, and ends on the first question of its set through its own move there, the
 // cursor, the Mark row and the position counter together, also when the user cancelled.
 bool displayWalk(PrintRun &run, const PrintItem &item);
+// The walk over rows of the job's own (the terms tables), from the first, stepping and
+// cancelling as the walks above. It leaves the cursor past the last row, or on the last row
+// printed when the user cancelled.
+bool rowWalk(PrintRun &run, RecordSet rows, const PrintItem &item);

@@ -26,27 +26,16 @@ void frmBuild::AnswerSheet()
         Furniture{kLeftMargin, testWindow->txtP(), false}, testWindow->rs.RecordCount());
     if (!run)
         return;
-    PrinterGraphics &page = run->page();
-    page.setTextSize(kBodySize);
-    TextField *itemField = testWindow->txtN();
-    qreal y = kBodyTop;
-    const bool done = displayWalk(*run, [&](const RecordSet &question, int n) {
-        itemField->setText(fmt0(n));
-        page.setTextFont(settings.typeface);
-        // Furniture only once there is a question: an empty set prints a blank page.
-        if (n == 1) {
-            run->drawFurniture();
-            run->applyBody(kBodySize);
-        }
-        const QString row = itemField->text() + QStringLiteral(")  A B C D");
-        const qreal need = page.StringHeight(row, kWrapWidth) + kReserveLines * page.TextHeight();
-        if (page.Height() < y + need) {
-            // A later page is titled with the chapter of the question that opens it.
-            run->newPage(question.Field(QStringLiteral("Chapter")), kBodySize);
-            y = kBodyTop;
-        }
-        page.DrawString(row, kLeftMargin, y, kWrapWidth);
-        y += page.StringHeight(row, kWrapWidth) + page.TextHeight();
+    ItemPages items(*run, testWindow->txtN(), settings.typeface);
+    run->page().setTextSize(kBodySize);
+    const bool done = displayWalk(*run, [&](const RecordSet &question, int) {
+        items.next();
+        const QString row = testWindow->txtN()->text() + QStringLiteral(")  A B C D");
+        PrinterGraphics &page = items.page();
+        // A later page is titled with the chapter of the question that opens it.
+        items.fit(page.StringHeight(row, kWrapWidth) + kReserveLines * page.TextHeight(),
+                  question.Field(QStringLiteral("Chapter")), kBodySize);
+        items.line(row, kWrapWidth, 1);
     });
     if (done)
         run->finish();

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -278,6 +279,8 @@ private Q_SLOTS:
         QTest::newRow("part") << 3 << 3;
         QTest::newRow("more than there are") << 100 << 7;
         QTest::newRow("none") << 0 << 0;
+        QTest::newRow("negative: all") << -3 << 7;
+        QTest::newRow("least int: all") << std::numeric_limits<int>::min() << 7;
     }
     void termsRandomTakesEachRowAtMostOnce()
     {

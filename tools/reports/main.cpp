@@ -1,8 +1,11 @@
 // Prints both reports of the test window on the shipped bank, after a short test with a
 // few wrong answers, and the printing centre's answer list, answer sheet and both sides of
-// the flash cards of the same chapter, into PDF files:
+// the flash cards of the same chapter, into PDF files; then, on US Letter, the printing
+// centre's test and terms print-outs, one of each kind:
 //   reports <output folder>   writes test-results.pdf, question-memory.pdf, answer-list.pdf,
-//                             answer-sheet.pdf, flash-cards-1.pdf and flash-cards-2.pdf
+//                             answer-sheet.pdf, flash-cards-1.pdf, flash-cards-2.pdf,
+//                             question-test.pdf, question-answer.pdf, question-pictures.pdf,
+//                             custom-test.pdf, random-jeopardy.pdf and glossary.pdf
 // It uses a private HOME, so the user's own database is never touched.
 
 #include "App.h"
@@ -14,7 +17,9 @@
 #include "RadioButton.h"
 #include "SettingsTable.h"
 #include "SpeechService.h"
+#include "TermsTable.h"
 #include "TextField.h"
+#include "VocabTable.h"
 #include "WindowRegistry.h"
 #include "frmBuild.h"
 #include "frmContents.h"
@@ -38,20 +43,34 @@ public:
     void speak(const QString &, bool) override {}
 };
 
-// Confirms every print dialog with the next file of the list.
+struct PdfFile
+{
+    QString name;
+    QPageSize::PageSizeId paper;
+};
+
+// Confirms every print dialog with the next file of the list, on that file's paper.
 class PrintToFiles : public PrintService
 {
 public:
-    explicit PrintToFiles(QStringList files) : m_files(std::move(files)) {}
+    PrintToFiles(const QString &folder, QList<PdfFile> files)
+        : m_folder(folder), m_files(std::move(files))
+    {}
     std::unique_ptr<PrintJob> begin(const QString &title) override
     {
         if (m_files.isEmpty())
             return nullptr;
-        return PrintService::pdf(m_files.takeFirst(), title);
+        const PdfFile file = m_files.takeFirst();
+        return PrintService::pdf(path(file.name), title, file.paper);
+    }
+    QString path(const QString &name) const
+    {
+        return m_folder + u'/' + name + QStringLiteral(".pdf");
     }
 
 private:
-    QStringList m_files;
+    QString m_folder;
+    QList<PdfFile> m_files;
 };
 
 QString text(frmMain *test, const char *name)
@@ -75,13 +94,22 @@ int main(int argc, char **argv)
     MediaService::install(&silence);
     Quiet quiet;
     SpeechService::install(&quiet);
-    const QStringList names{QStringLiteral("test-results"),  QStringLiteral("question-memory"),
-                            QStringLiteral("answer-list"),   QStringLiteral("answer-sheet"),
-                            QStringLiteral("flash-cards-1"), QStringLiteral("flash-cards-2")};
-    QStringList pdfs;
-    for (const QString &name : names)
-        pdfs << out + u'/' + name + QStringLiteral(".pdf");
-    PrintToFiles files{pdfs};
+    // In the order the jobs below print them.
+    const QList<PdfFile> pdfs{
+        {QStringLiteral("test-results"), QPageSize::A4},
+        {QStringLiteral("question-memory"), QPageSize::A4},
+        {QStringLiteral("answer-list"), QPageSize::A4},
+        {QStringLiteral("answer-sheet"), QPageSize::A4},
+        {QStringLiteral("flash-cards-1"), QPageSize::A4},
+        {QStringLiteral("flash-cards-2"), QPageSize::A4},
+        {QStringLiteral("question-test"), QPageSize::Letter},
+        {QStringLiteral("question-answer"), QPageSize::Letter},
+        {QStringLiteral("question-pictures"), QPageSize::Letter},
+        {QStringLiteral("custom-test"), QPageSize::Letter},
+        {QStringLiteral("random-jeopardy"), QPageSize::Letter},
+        {QStringLiteral("glossary"), QPageSize::Letter},
+    };
+    PrintToFiles files{out, pdfs};
     PrintService::install(&files);
     QuestionDatabase::installShipped();
 
@@ -123,9 +151,41 @@ int main(int argc, char **argv)
     printing->cmdAnswerSheet()->Push();
     printing->cmdFlash1()->Push();
     printing->cmdFlash2()->Push();
+
+    // The test with notes and answers, and the answer key, of the same chapter.
+    printing->optNotesAnswers()->setValue(true);
+    printing->cmdBuild()->Push();
+    printing->PushButton1()->Push();
+
+    // A chapter whose first questions have pictures, titled by its name.
+    test->txtK()->setText(QStringLiteral("NR - Trauma"));
+    test->ReloadChapter();
+    printing->optDefaultTitle()->setValue(true);
+    printing->optDefaultTitle_Action();
+    printing->cmdPrintPictures()->Push();
+
+    // A vocabulary test of a dozen shipped terms from across the library, as the
+    // vocabulary-test builder stores it.
+    const RecordSet terms = TermsTable::glossary(printing->MOX5D);
+    const int picked = qMin(12, terms.RecordCount());
+    for (int i = 0; i < picked; ++i) {
+        const int row = i * terms.RecordCount() / picked;
+        VocabTable::add(printing->MOX5D, terms.valueAt(row, QStringLiteral("Terms")),
+                        terms.valueAt(row, QStringLiteral("Def")));
+    }
+    printing->cmCustomTest()->Push();
+    printing->txtJep()->setText(QStringLiteral("10"));
+    printing->cmdRanJep()->Push();
+    printing->chkNumbered()->setChecked(true);
+    printing->cmdGlossary()->Push();
+
     WindowRegistry::closeAll();
     bool ok = true;
-    for (const QString &pdf : std::as_const(pdfs))
-        ok = QFile::exists(pdf) && ok;
+    for (const PdfFile &pdf : pdfs) {
+        if (!QFile::exists(files.path(pdf.name))) {
+            qWarning("%s.pdf was not printed", qPrintable(pdf.name));
+            ok = false;
+        }
+    }
     return ok ? 0 : 1;
 }

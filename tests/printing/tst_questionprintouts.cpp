@@ -1,0 +1,557 @@
+#include "Database.h"
+#include "Fixture.h"
+#include "Folders.h"
+#include "PushButton.h"
+#include "RadioButton.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+#include "TestWindowFixture.h"
+#include "TextField.h"
+#include "frmBuild.h"
+#include "frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// "Forms": a question in markup with a lower-case letter and notes, then one with neither
+// letter nor notes. "Key" and "Pics": two questions each, changed by the tests. "Long": 12
+// one-line questions, all "A". Title colour red, text colour blue, print size 10.
+const char kBank[] = R"(
+INSERT INTO Settings1 (fontmain, fontbold, fontItal, fontColor, backcolor, state)
+VALUES ('System', '0', '10', '#cc0000', '#0000cc', 'Bypass Answer Button');
+INSERT INTO Recall (Count, Chapter) VALUES ('Normal', '');
+INSERT INTO Chapters (Chapter, Line, Minutes, Hours)
+VALUES ('Empty', '', '0', '0'), ('Forms', '', '0', '0'), ('Key', '', '0', '0'),
+  ('Pics', '', '0', '0'), ('Long', '', '0', '0');
+INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, Memo)
+VALUES ('<b>x</b>', 'Alpha', 'Beta', 'Gamma', 'Delta', 'b', 'Forms', '1', '1', '1',
+    'See <i>notes</i>'),
+  ('Second?', 'W', 'X', 'Y', 'Z', '', 'Forms', '2', '2', '1', ''),
+  ('Key one?', 'a1', 'b1', 'c1', 'd1', 'A', 'Key', '1', '1', '1', 'K1'),
+  ('Key two?', 'a2', 'b2', 'c2', 'd2', 'A', 'Key', '2', '2', '1', 'K2'),
+  ('Pic one?', 'a1', 'b1', 'c1', 'd1', 'A', 'Pics', '1', '1', '1', ''),
+  ('Pic two?', 'a2', 'b2', 'c2', 'd2', 'A', 'Pics', '2', '2', '1', '');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, Memo)
+SELECT 'Long ' || i, 'a', 'b', 'c', 'd', 'A', 'Long', i, i, '1', 'n' FROM n;
+)";
+
+const QColor kTextColour(QStringLiteral("#0000cc"));
+const QString kFooter = QStringLiteral("Marrowdale Software");
+
+const QStringList kJobs{"questions", "answers", "notes", "both", "key", "pictures"};
+
+// Pictures in the user's "Pictures" folder, by name: their width and height in pixels.
+const struct
+{
+    const char *name;
+    int width, height;
+} kPictures[]
+    = {{"small.png", 40, 20}, {"wide.png", 936, 100}, {"tall.png", 100, 1090}, {"x.png", 30, 30}};
+
+} // namespace
+
+// The question print-outs on the recording page, whose metrics are fixed: at the print size
+// 10 a line is 12.5 high, the baseline 10 below its top, and the page 540 by 720.
+class QuestionPrintoutsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString pictures = Folders::userAppFolder() + QStringLiteral("/Pictures");
+        QVERIFY(QDir().mkpath(pictures));
+        for (const auto &picture : kPictures) {
+            QImage image(picture.width, picture.height, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            QVERIFY(image.save(pictures + u'/' + QLatin1String(picture.name)));
+        }
+        // A bigger "x.png" beside the folder, which a name with "../" must not reach.
+        QImage outside(60, 60, QImage::Format_RGB32);
+        outside.fill(Qt::red);
+        QVERIFY(outside.save(Folders::userAppFolder() + QStringLiteral("/x.png")));
+        QFile corrupt(pictures + QStringLiteral("/corrupt.png"));
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write("not a picture at all");
+        // A picture whose data ends half-way.
+        QFile whole(pictures + QStringLiteral("/small.png"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile truncated(pictures + QStringLiteral("/truncated.png"));
+        QVERIFY(truncated.open(QIODevice::WriteOnly));
+        truncated.write(whole.readAll().chopped(int(whole.size() / 2)));
+    }
+    void cleanup()
+    {
+        closeTestWindow(m_messages);
+        m_print.reset();
+        m_print.pageSize = {540, 720};
+        m_progress.reset();
+        if (m_db.isConnected())
+            m_db.Disconnect();
+    }
+
+    void buildTestPrintsTheChosenForm_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("lines"); // "baseline text"
+        QTest::newRow("without answers")
+            << "optNoAnswers"
+            << "Print Test Without Answers"
+            << QStringList{"50 1) <b>x</b>", "75 A) Alpha",      "87.5 B) Beta", "100 C) Gamma",
+                           "112.5 D) Delta", "137.5 2) Second?", "162.5 A) W",   "175 B) X",
+                           "187.5 C) Y",     "200 D) Z"};
+        QTest::newRow("with answers")
+            << "optAnswers"
+            << "Print Test With Answers"
+            << QStringList{"50 1) <b>x</b>",   "75 A) Alpha",    "87.5 B) Beta",
+                           "100 C) Gamma",     "112.5 D) Delta", "137.5 Answer -->  b",
+                           "162.5 2) Second?", "187.5 A) W",     "200 B) X",
+                           "212.5 C) Y",       "225 D) Z",       "250 Answer -->  "};
+        QTest::newRow("with notes")
+            << "optNotes"
+            << "Print Test With Notes But No Answers"
+            << QStringList{"50 1) <b>x</b>",   "75 A) Alpha",    "87.5 B) Beta",
+                           "100 C) Gamma",     "112.5 D) Delta", "137.5 Notes) See <i>notes</i>",
+                           "162.5 2) Second?", "187.5 A) W",     "200 B) X",
+                           "212.5 C) Y",       "225 D) Z",       "250 Notes) "};
+        QTest::newRow("with notes and answers") << "optNotesAnswers"
+                                                << "Print Test With Notes And Answers"
+                                                << QStringList{"50 1) <b>x</b>",
+                                                               "75 A) Alpha",
+                                                               "87.5 B) Beta",
+                                                               "100 C) Gamma",
+                                                               "112.5 D) Delta",
+                                                               "137.5 Answer -->  b",
+                                                               "162.5 Notes) See <i>notes</i>",
+                                                               "187.5 2) Second?",
+                                                               "212.5 A) W",
+                                                               "225 B) X",
+                                                               "237.5 C) Y",
+                                                               "250 D) Z",
+                                                               "275 Answer -->  ",
+                                                               "300 Notes) "};
+    }
+    void buildTestPrintsTheChosenForm()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        QFETCH(QStringList, lines);
+        open(QStringLiteral("Forms"));
+        m_build->txtTestTitle()->setText(QStringLiteral("My test"));
+        QVERIFY(!m_build->cmdBuild()->isEnabled());
+        m_build->control<RadioButton>(option)->setValue(true);
+        QVERIFY(m_build->cmdBuild()->isEnabled());
+
+        m_build->cmdBuild()->Push();
+
+        QCOMPARE(m_print.titles, QStringList{name});
+        QVERIFY(m_print.finished);
+        QCOMPARE(m_print.pages.size(), 1);
+        QCOMPARE(m_print.texts(0).mid(0, 3), (QStringList{"My test", kFooter, "1"}));
+        QCOMPARE(body(0), lines);
+        for (const auto &text : m_print.pages.at(0).mid(3)) {
+            QCOMPARE(text.at.x(), 50.0);
+            QCOMPARE(text.size, 10.0);
+            QCOMPARE(text.colour, kTextColour);
+        }
+    }
+
+    void buildTestWithNoChoiceDoesNothing()
+    {
+        open(QStringLiteral("Forms"));
+        m_build->cmdBuild()->Push();
+        QVERIFY(m_print.titles.isEmpty());
+    }
+
+    // A question needs its first line and 13 lines more below it: at 10 points 175 in all.
+    // Each row sets the page's height so that the 4th question just fits, or misses by one.
+    void aQuestionBreaksBeforeItsReserve_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<qreal>("pageHeight");
+        QTest::addColumn<int>("onFirstPage");
+        // y of the 4th question: 50 + 3 × the height of a question with its blank lines.
+        for (const auto &[job, question] : {std::pair{"questions", 87.5},
+                                            {"answers", 112.5},
+                                            {"notes", 112.5},
+                                            {"both", 137.5},
+                                            {"key", 87.5}}) {
+            const qreal fourth = 50 + 3 * question;
+            QTest::addRow("%s, just fits", job) << QString::fromLatin1(job) << fourth + 175 << 4;
+            QTest::addRow("%s, one over", job) << QString::fromLatin1(job) << fourth + 174 << 3;
+        }
+    }
+    void aQuestionBreaksBeforeItsReserve()
+    {
+        QFETCH(QString, job);
+        QFETCH(qreal, pageHeight);
+        QFETCH(int, onFirstPage);
+        open(QStringLiteral("Long"));
+        m_print.pageSize.setHeight(pageHeight);
+
+        run(job);
+
+        QCOMPARE(numbered(0).size(), onFirstPage);
+        QCOMPARE(m_print.texts(1).mid(0, 4),
+                 (QStringList{"Long", kFooter, "2",
+                              QStringLiteral("%1) Long %1").arg(onFirstPage + 1)}));
+        QCOMPARE(m_print.pages.at(1).at(3).baseline(), 50.0);
+    }
+
+    void numbersRunOverEveryChapter_data()
+    {
+        QTest::addColumn<QString>("job");
+        for (const QString &job : kJobs)
+            QTest::newRow(qPrintable(job)) << job;
+    }
+    void numbersRunOverEveryChapter()
+    {
+        QFETCH(QString, job);
+        open(QStringLiteral("All"));
+        QCOMPARE(m_build->txtTestTitle()->text(), QStringLiteral("All Chapters"));
+
+        run(job);
+
+        QVERIFY(m_print.finished);
+        QStringList expected;
+        const QStringList questions = setInOrder(QStringLiteral("Question"));
+        for (int n = 1; n <= questions.size(); ++n)
+            expected << QStringLiteral("%1) %2").arg(n).arg(questions.at(n - 1));
+        QStringList printed;
+        for (int page = 0; page < m_print.pages.size(); ++page)
+            printed << numbered(page);
+        QCOMPARE(printed, expected);
+        QCOMPARE(questions.size(), 18);
+        QVERIFY(m_print.pages.size() > 1);
+        if (job != QLatin1String("pictures")) {
+            for (int page = 0; page < m_print.pages.size(); ++page)
+                QCOMPARE(m_print.texts(page).value(0), QStringLiteral("All Chapters"));
+        }
+    }
+
+    void answerKeyPrintsTheCorrectOption_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("optionD");
+        QTest::addColumn<QStringList>("lines"); // "baseline text"
+        for (const char *optionD : {"All the above.", "all the above.", "All of the above"}) {
+            const QString d = QString::fromLatin1(optionD);
+            // One option, two blank lines, the notes, one blank line.
+            for (const auto &[letter, line] :
+                 {std::pair{"A", "A) a1"}, {"b", "B) b1"}, {"C", "C) c1"}}) {
+                QTest::addRow("%s, %s", letter, optionD)
+                    << QString::fromLatin1(letter) << d
+                    << QStringList{"50 1) Key one?",  QStringLiteral("75 ") + QLatin1String(line),
+                                   "112.5 Notes) K1", "137.5 2) Key two?",
+                                   "162.5 A) a2",     "200 Notes) K2"};
+            }
+            // Only "All the above." in any case opens the four options; a single D has one
+            // blank line below it.
+            const QStringList withD = d.startsWith(QLatin1String("All of"))
+                ? QStringList{"50 1) Key one?",  "75 D) " + d, "100 Notes) K1",
+                              "125 2) Key two?", "150 A) a2",  "187.5 Notes) K2"}
+                : QStringList{"50 1) Key one?",  "75 A) a1",      "87.5 B) b1",
+                              "100 C) c1",       "112.5 D) " + d, "150 Notes) K1",
+                              "175 2) Key two?", "200 A) a2",     "237.5 Notes) K2"};
+            QTest::addRow("D, %s", optionD) << QStringLiteral("D") << d << withD;
+            QTest::addRow("empty, %s", optionD)
+                << QString() << d
+                << QStringList{"50 1) Key one?", "75 Notes) K1", "100 2) Key two?", "125 A) a2",
+                               "162.5 Notes) K2"};
+        }
+    }
+    void answerKeyPrintsTheCorrectOption()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, optionD);
+        QFETCH(QStringList, lines);
+        updateFirst(QStringLiteral("Key"),
+                    QStringLiteral("UPDATE Questions SET Answer = ?, D = ? "
+                                   "WHERE Question = 'Key one?'"),
+                    {letter, optionD});
+
+        m_build->PushButton1()->Push();
+
+        QCOMPARE(m_print.titles, QStringList{"Print Question And Correct Answer"});
+        QCOMPARE(body(0), lines);
+    }
+
+    void picturesPrintBelowTheirQuestion_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRectF>("target"); // null: none
+        QTest::addColumn<QString>("next"); // where the second question stands: "page baseline"
+        // The options end at 125; a picture goes 12.5 lower, and the next question three lines
+        // below it.
+        QTest::newRow("none") << QString() << QRectF() << "1 137.5";
+        QTest::newRow("small, at its own size")
+            << "small.png" << QRectF(50, 137.5, 40, 20) << "1 195";
+        QTest::newRow("wider than the lines: to 468")
+            << "wide.png" << QRectF(50, 137.5, 468, 50) << "1 225";
+        // 720 - 50 less the question's 87.5 and the 37.5 below the picture leave 545: the
+        // question just fills the page.
+        QTest::newRow("taller than the page: to fit it")
+            << "tall.png" << QRectF(50, 137.5, 50, 545) << "2 50";
+        QTest::newRow("missing") << "nothere.png" << QRectF() << "1 137.5";
+        QTest::newRow("corrupt") << "corrupt.png" << QRectF() << "1 137.5";
+        QTest::newRow("truncated") << "truncated.png" << QRectF() << "1 137.5";
+        QTest::newRow("a path: its file name in Pictures")
+            << "../x.png" << QRectF(50, 137.5, 30, 30) << "1 205";
+    }
+    void picturesPrintBelowTheirQuestion()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QRectF, target);
+        QFETCH(QString, next);
+        updateFirst(QStringLiteral("Pics"),
+                    QStringLiteral("UPDATE Questions SET Picture = ? WHERE Question = 'Pic one?'"),
+                    {picture});
+
+        m_build->cmdPrintPictures()->Push();
+
+        QCOMPARE(m_print.titles, QStringList{"Print Questions With Images"});
+        QVERIFY(m_print.finished);
+        QCOMPARE(
+            body(0).mid(0, 5),
+            (QStringList{"50 1) Pic one?", "75 A) a1", "87.5 B) b1", "100 C) c1", "112.5 D) d1"}));
+        if (target.isNull()) {
+            QVERIFY(m_print.pictures.isEmpty());
+        } else {
+            QCOMPARE(m_print.pictures.size(), 1);
+            QCOMPARE(m_print.pictures.at(0).target, target);
+        }
+        const QStringList where = next.split(u' ');
+        const int page = where.at(0).toInt() - 1;
+        QCOMPARE(m_print.pages.size(), page + 1);
+        QVERIFY(body(page).contains(where.at(1) + QStringLiteral(" 2) Pic two?")));
+        if (page > 0)
+            QCOMPARE(m_print.texts(page).mid(0, 3), (QStringList{"Pics", kFooter, "2"}));
+    }
+
+    // Without pictures a question takes its lines and two blank ones: 87.5 at 10 points, 105
+    // at 12. Later pages carry the chapter of the question that opens them.
+    void picturesBreakWholeQuestionsUnderTheirChapter_data()
+    {
+        QTest::addColumn<QString>("printSize");
+        QTest::addColumn<qreal>("pageHeight");
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<int>("skipped"); // pages before the first question
+        QTest::newRow("two just fit") << "10" << 225.0 << 2 << 0;
+        QTest::newRow("one unit over") << "10" << 224.0 << 1 << 0;
+        // The first question is measured at 12 points too, so it leaves page 1 empty.
+        QTest::newRow("first at the print size") << "12" << 154.0 << 1 << 1;
+    }
+    void picturesBreakWholeQuestionsUnderTheirChapter()
+    {
+        QFETCH(QString, printSize);
+        QFETCH(qreal, pageHeight);
+        QFETCH(int, perPage);
+        QFETCH(int, skipped);
+        open(QStringLiteral("All"));
+        m_build->txtPrintFont()->setText(printSize);
+        m_print.pageSize.setHeight(pageHeight);
+
+        m_build->cmdPrintPictures()->Push();
+
+        const QStringList chapters = setInOrder(QStringLiteral("Chapter"));
+        const int items = int(chapters.size());
+        QCOMPARE(m_print.pages.size(), (items - 1) / perPage + 1 + skipped);
+        QCOMPARE(m_print.texts(0).value(0), QStringLiteral("All Chapters"));
+        if (skipped)
+            QCOMPARE(m_print.texts(0).size(), 3);
+        for (int n = 1; n <= items; ++n) {
+            const int page = (n - 1) / perPage + skipped;
+            QVERIFY2(
+                numbered(page).value((n - 1) % perPage).startsWith(QStringLiteral("%1) ").arg(n)),
+                qPrintable(QString::number(n)));
+            if (page > 0 && (n - 1) % perPage == 0) {
+                QCOMPARE(m_print.texts(page).mid(0, 3),
+                         (QStringList{chapters.at(n - 1), kFooter, QString::number(page + 1)}));
+                QCOMPARE(m_print.pages.at(page).at(3).baseline(), 50.0);
+            }
+        }
+    }
+
+    void anEmptySetPrintsNothingAndLeavesTheWindow_data() { jobs(); }
+    void anEmptySetPrintsNothingAndLeavesTheWindow()
+    {
+        QFETCH(QString, job);
+        open(QStringLiteral("Empty"));
+        const QString shown = m_main->txtQuestion()->toPlainText();
+        const QString position = m_main->control<QLabel>(QStringLiteral("txtSet"))->text();
+        for (TextField *field : {m_main->txtP(), m_main->txtN()})
+            field->setText(QStringLiteral("untouched"));
+
+        run(job);
+
+        QVERIFY(m_print.finished);
+        QCOMPARE(m_print.pages.size(), 1);
+        QVERIFY(m_print.pages.at(0).isEmpty());
+        QVERIFY(m_print.pictures.isEmpty());
+        for (TextField *field : {m_main->txtP(), m_main->txtN()})
+            QCOMPARE(field->text(), QStringLiteral("untouched"));
+        QCOMPARE(m_main->txtQuestion()->toPlainText(), shown);
+        QCOMPARE(m_main->control<QLabel>(QStringLiteral("txtSet"))->text(), position);
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void aCancelledDialogChangesNothing_data() { jobs(); }
+    void aCancelledDialogChangesNothing()
+    {
+        QFETCH(QString, job);
+        open(QStringLiteral("Long"));
+        m_main->cmdNext_Action();
+        m_main->cmdNext_Action();
+        for (TextField *field : {m_main->txtP(), m_main->txtN()})
+            field->setText(QStringLiteral("untouched"));
+        m_print.cancel = true;
+
+        run(job);
+
+        QCOMPARE(m_print.titles.size(), 1);
+        QVERIFY(m_print.pages.isEmpty());
+        QVERIFY(m_progress.labels.isEmpty());
+        for (TextField *field : {m_main->txtP(), m_main->txtN()})
+            QCOMPARE(field->text(), QStringLiteral("untouched"));
+        expectShown(3);
+    }
+
+    // After every job, finished or cancelled half-way, the test window's cursor, Mark row and
+    // position stand on the first question, which it shows, so the next answer marks it.
+    void anAnswerAfterAJobMarksTheQuestionShown_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<int>("cancelAt"); // -1: runs to its end
+        for (const QString &job : kJobs) {
+            QTest::newRow(qPrintable(job)) << job << -1;
+            QTest::newRow(qPrintable(job + QStringLiteral(", cancelled at item 3"))) << job << 3;
+        }
+    }
+    void anAnswerAfterAJobMarksTheQuestionShown()
+    {
+        QFETCH(QString, job);
+        QFETCH(int, cancelAt);
+        open(QStringLiteral("Long"));
+        m_main->cmdNext_Action();
+        m_main->cmdNext_Action();
+        m_progress.cancelAt = cancelAt;
+
+        run(job);
+
+        QCOMPARE(m_progress.totals, QList<int>{12});
+        if (cancelAt < 0) {
+            QVERIFY(m_print.finished && !m_print.aborted);
+            QCOMPARE(m_progress.steps.size(), 12);
+        } else {
+            // Nothing printed, no page left behind.
+            QVERIFY(m_print.aborted && !m_print.finished);
+            QVERIFY(m_print.pages.isEmpty());
+            QCOMPARE(m_progress.steps, (QList<int>{1, 2, 3}));
+        }
+        expectShown(1);
+
+        m_main->control<RadioButton>(QStringLiteral("optA"))->setValue(true);
+        Fixture::connect(m_db);
+        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT group_concat(QNUM) FROM Questions "
+                                                 "WHERE Chapter = ? AND Snoop = ?"),
+                                  {QStringLiteral("Long"), QStringLiteral("A")}),
+                 QStringLiteral("1"));
+        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT group_concat(ID) FROM Mark WHERE XX = ?"),
+                                  {QStringLiteral("X")}),
+                 QStringLiteral("1"));
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+private:
+    void open(const QString &chapter)
+    {
+        m_main = openTestWindow(kBank, chapter);
+        m_build = frmBuild::instance();
+    }
+    // Opens `chapter` after changing its rows with `sql`.
+    void updateFirst(const QString &chapter, const QString &sql, const SqlParams &values)
+    {
+        open(chapter);
+        Fixture::connect(m_db);
+        QVERIFY(m_db.SQLExecute(sql, values));
+        m_main->ReloadChapter();
+        m_build->txtTestTitle()->setText(chapter);
+    }
+    void run(const QString &job)
+    {
+        const QHash<QString, std::function<void()>> jobs{
+            {"questions", [this] { m_build->optNoAnswers()->setValue(true); }},
+            {"answers", [this] { m_build->optAnswers()->setValue(true); }},
+            {"notes", [this] { m_build->optNotes()->setValue(true); }},
+            {"both", [this] { m_build->optNotesAnswers()->setValue(true); }},
+            {"key", [this] { m_build->PushButton1()->Push(); }},
+            {"pictures", [this] { m_build->cmdPrintPictures()->Push(); }},
+        };
+        QVERIFY(jobs.contains(job));
+        jobs.value(job)();
+        if (m_build->cmdBuild()->isEnabled())
+            m_build->cmdBuild()->Push();
+    }
+    void jobs()
+    {
+        QTest::addColumn<QString>("job");
+        for (const QString &job : kJobs)
+            QTest::newRow(qPrintable(job)) << job;
+    }
+    // The body of a page below its furniture, as "baseline text".
+    QStringList body(int page) const
+    {
+        QStringList lines;
+        for (const auto &text : m_print.pages.value(page).mid(3))
+            lines << QString::number(text.baseline()) + u' ' + text.text;
+        return lines;
+    }
+    // The numbered first lines of the questions on a page.
+    QStringList numbered(int page) const
+    {
+        static const QRegularExpression first(QStringLiteral("^\\d+\\) "));
+        return m_print.texts(page).mid(3).filter(first);
+    }
+    // A field of every question of the test window's set, in the set's order. The job has
+    // left the cursor on the first question, and this leaves it there.
+    QStringList setInOrder(const QString &field) const
+    {
+        RecordSet rs = m_main->rs;
+        QStringList values;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            values << rs.Field(field);
+        rs.MoveFirst();
+        return values;
+    }
+    // The test window shows the question at `position` of "Long", with its cursor, Mark row
+    // and position counter there.
+    void expectShown(int position)
+    {
+        QCOMPARE(m_main->txtQuestion()->toPlainText(), QStringLiteral("Long %1").arg(position));
+        QCOMPARE(m_main->control<QLabel>(QStringLiteral("txtSet"))->text(),
+                 QString::number(position));
+        QCOMPARE(m_main->rs.position(), position - 1);
+        QCOMPARE(m_main->wq.position(), position - 1);
+    }
+
+    RecordingPrint m_print;
+    ScriptedProgress m_progress;
+    RecordingSpeech m_speech;
+    ScriptedMessages m_messages;
+    Database m_db;
+    frmMain *m_main = nullptr;
+    frmBuild *m_build = nullptr;
+};
+
+TARNWICK_WINDOW_TEST_MAIN(QuestionPrintoutsTest)
+#include "tst_questionprintouts.moc"

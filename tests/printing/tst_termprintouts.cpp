@@ -95,13 +95,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // A typeface that differs from the application's, to tell that the job sets it.
-        const QString standard = QApplication::font().family();
-        for (const QString &family : QFontDatabase::families()) {
-            if (family != standard && !QFontDatabase::isPrivateFamily(family)) {
-                m_family = family;
-                break;
-            }
-        }
+        m_family = otherFontFamily();
     }
     void init()
     {

@@ -10,8 +10,10 @@
 #include "SpeechService.h"
 #include "UrlService.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -111,6 +113,18 @@ public:
 // measured simply, half its size per character, a line 1.25 times its size and the baseline
 // its size below the top, so that layouts do not depend on the fonts installed. An aborted
 // job leaves no pages.
+// An installed typeface other than the application's, to tell whether a print-out sets the
+// typeface it was given; empty when the machine has only one.
+inline QString otherFontFamily()
+{
+    const QString standard = QApplication::font().family();
+    for (const QString &family : QFontDatabase::families()) {
+        if (family != standard && !QFontDatabase::isPrivateFamily(family))
+            return family;
+    }
+    return {};
+}
+
 class RecordingPrint : public PrintService
 {
 public:

@@ -418,12 +418,7 @@ private Q_SLOTS:
         QFETCH(qreal, printed);
         const QString standard = QApplication::font().family();
         if (installed) {
-            for (const QString &family : QFontDatabase::families()) {
-                if (family != standard && !QFontDatabase::isPrivateFamily(family)) {
-                    typeface = family;
-                    break;
-                }
-            }
+            typeface = otherFontFamily();
             if (typeface.isEmpty())
                 QSKIP("only one typeface installed");
         }

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -113,6 +114,34 @@ inline QString installBank(const QString &bank)
     }
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     return file;
+}
+
+inline double loadAverage()
+{
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    return load[0];
+}
+
+// One line of a table with ratios: our figure, the floor's (none when 0 or less), their ratio
+// with `ratioDigits` decimals and the target (none when 0 or less: the figure is reported).
+inline void ratioLine(const QString &operation, double ours, double floor, double limit, int width,
+                      int ratioDigits, int targetWidth)
+{
+    const bool hasFloor = floor > 0;
+    out() << QStringLiteral("%1 %2 %3 %4  %5  %6")
+                 .arg(operation, -width)
+                 .arg(ours, 9, 'f', 2)
+                 .arg(hasFloor ? QString::number(floor, 'f', 2) : QStringLiteral("-"), 9)
+                 .arg(hasFloor ? QString::number(ours / floor, 'f', ratioDigits)
+                               : QStringLiteral("-"),
+                      6)
+                 .arg(limit > 0 ? QStringLiteral("< %1 ms").arg(limit) : QStringLiteral("reported"),
+                      -targetWidth)
+                 .arg(limit <= 0         ? QString()
+                          : ours < limit ? QStringLiteral("PASS")
+                                         : QStringLiteral("FAIL"))
+          << Qt::endl;
 }
 
 // The heading of the table that line() fills.

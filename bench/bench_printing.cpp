@@ -29,7 +29,6 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include <cstdlib>
 
 using namespace bench;
 
@@ -243,27 +242,9 @@ int pdfPages(const QString &file)
     return int(QString::fromLatin1(pdf.readAll()).count(page));
 }
 
-double loadAverage()
-{
-    double load[3] = {0, 0, 0};
-    getloadavg(load, 3);
-    return load[0];
-}
-
 void row(const QString &operation, double ours, double floor, double limit)
 {
-    const bool hasFloor = floor > 0;
-    out() << QStringLiteral("%1 %2 %3 %4  %5  %6")
-                 .arg(operation, -48)
-                 .arg(ours, 9, 'f', 2)
-                 .arg(hasFloor ? QString::number(floor, 'f', 2) : QStringLiteral("-"), 9)
-                 .arg(hasFloor ? QString::number(ours / floor, 'f', 2) : QStringLiteral("-"), 6)
-                 .arg(limit > 0 ? QStringLiteral("< %1 ms").arg(limit) : QStringLiteral("reported"),
-                      -10)
-                 .arg(limit <= 0         ? QString()
-                          : ours < limit ? QStringLiteral("PASS")
-                                         : QStringLiteral("FAIL"))
-          << Qt::endl;
+    ratioLine(operation, ours, floor, limit, 48, 2, 10);
 }
 
 } // namespace

@@ -23,7 +23,6 @@
 #include <QSysInfo>
 #include <QThread>
 
-#include <cstdlib>
 
 using namespace bench;
 
@@ -100,28 +99,9 @@ FloorResult floorAggregate(sqlite3 *db)
     return result;
 }
 
-double loadAverage()
-{
-    double load[3] = {0, 0, 0};
-    getloadavg(load, 3);
-    return load[0];
-}
-
-// One line of the table: our figure, the floor's, their ratio and the target (0: reported).
 void row(const QString &operation, double ours, double floor, double limit)
 {
-    const bool hasFloor = floor > 0;
-    out() << QStringLiteral("%1 %2 %3 %4  %5  %6")
-                 .arg(operation, -52)
-                 .arg(ours, 9, 'f', 2)
-                 .arg(hasFloor ? QString::number(floor, 'f', 2) : QStringLiteral("-"), 9)
-                 .arg(hasFloor ? QString::number(ours / floor, 'f', 1) : QStringLiteral("-"), 6)
-                 .arg(limit > 0 ? QStringLiteral("< %1 ms").arg(limit) : QStringLiteral("reported"),
-                      -9)
-                 .arg(limit <= 0         ? QString()
-                          : ours < limit ? QStringLiteral("PASS")
-                                         : QStringLiteral("FAIL"))
-          << Qt::endl;
+    ratioLine(operation, ours, floor, limit, 52, 1, 9);
 }
 
 // Closes the results window and deletes it, so that the next request builds a new one.

@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
@@ -108,11 +109,7 @@ void Chart123Graph::DrawAreaChart()
     }
 
     for (int j = 0; j < columns; ++j) {
-        auto title = std::make_shared<StringShape>();
-        title->Text = data.ColumnTitle.value(j);
-        title->Fill = opacity;
-        title->X = double(xAxis->x) + double(step) * j + dx;
-        title->Y = double(xAxis->y) + dy;
-        group.Append(std::move(title));
+        appendAxisTitle(group, data.ColumnTitle.value(j), double(xAxis->x) + double(step) * j + dx,
+                        double(xAxis->y) + dy, opacity);
     }
 }

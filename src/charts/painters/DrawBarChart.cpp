@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
 
@@ -78,30 +79,16 @@ void Chart123Graph::DrawBarChart(bool threeD)
             ChartObjs->Append(label);
 
             if (columns == 1) {
-                auto title = std::make_shared<StringShape>();
-                title->Text = data.RowTitle.value(j);
-                title->Fill = plot.FillTransparent;
-                title->Y = double(yAxis->y) + j * double(slotHeight) + double(slotHeight) / 2;
-                title->X = yAxis->x;
-                if (threeD) {
-                    title->X += sx;
-                    title->Y += sy;
-                }
-                ChartObjs->Append(title);
+                appendAxisTitle(*ChartObjs, data.RowTitle.value(j), double(yAxis->x) + sx,
+                                double(yAxis->y) + j * double(slotHeight) + double(slotHeight) / 2
+                                    + sy,
+                                plot.FillTransparent);
             }
         }
         if (columns > 1) {
-            auto title = std::make_shared<StringShape>();
-            title->Text = data.ColumnTitle.value(i);
-            title->Fill = plot.FillTransparent;
-            title->Y = double(yAxis->y) + i * double(bandHeight) + double(bandHeight) / 2;
-            title->X = yAxis->x;
-            title->Rotation = -1.57;
-            if (threeD) {
-                title->X += sx;
-                title->Y += sy;
-            }
-            ChartObjs->Append(title);
+            appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i), double(yAxis->x) + sx,
+                            double(yAxis->y) + i * double(bandHeight) + double(bandHeight) / 2 + sy,
+                            plot.FillTransparent, -1.57);
         }
     }
 }

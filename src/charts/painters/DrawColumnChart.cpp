@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
@@ -78,28 +79,17 @@ void Chart123Graph::DrawColumnChart(bool threeD)
             ChartObjs->Append(label);
 
             if (columns == 1) {
-                auto title = std::make_shared<StringShape>();
-                title->Text = data.RowTitle.value(j);
-                title->Fill = style.FillTransparent;
-                title->X = double(xAxis->x) + double(j) * double(slotWidth) + double(slotWidth) / 2;
-                title->Y = xAxis->y;
-                if (threeD) {
-                    title->X += sx;
-                    title->Y += sy;
-                }
-                ChartObjs->Append(title);
+                appendAxisTitle(*ChartObjs, data.RowTitle.value(j),
+                                double(xAxis->x) + double(j) * double(slotWidth)
+                                    + double(slotWidth) / 2 + sx,
+                                double(xAxis->y) + sy, style.FillTransparent);
             }
         }
         if (columns > 1) {
-            auto title = std::make_shared<StringShape>();
-            title->Text = data.ColumnTitle.value(i);
-            title->X = double(xAxis->x) + double(i) * double(groupWidth) + double(groupWidth) / 2;
-            title->Y = xAxis->y;
-            if (threeD) {
-                title->X += sx;
-                title->Y += sy;
-            }
-            ChartObjs->Append(title);
+            appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i),
+                            double(xAxis->x) + double(i) * double(groupWidth)
+                                + double(groupWidth) / 2 + sx,
+                            double(xAxis->y) + sy);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
@@ -83,10 +84,7 @@ void Chart123Graph::DrawLineChart()
     }
 
     for (int j = 0; j < columns; ++j) {
-        auto title = std::make_shared<StringShape>();
-        title->Text = data.ColumnTitle.value(j);
-        title->X = double(xAxis->x) + double(step) * j + dx;
-        title->Y = double(xAxis->y) + dy;
-        group.Append(std::move(title));
+        appendAxisTitle(group, data.ColumnTitle.value(j), double(xAxis->x) + double(step) * j + dx,
+                        double(xAxis->y) + dy);
     }
 }

@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
@@ -155,10 +156,7 @@ void Chart123Graph::DrawStackedAreaChart()
         group.Append(faces.Item(staged++));
 
     for (int i = 0; i < n; ++i) {
-        auto title = std::make_shared<StringShape>();
-        title->Text = data.ColumnTitle.value(i);
-        title->X = double(xAxis->x) + double(s) * i + tx;
-        title->Y = double(xAxis->y) + dy;
-        group.Append(std::move(title));
+        appendAxisTitle(group, data.ColumnTitle.value(i), double(xAxis->x) + double(s) * i + tx,
+                        double(xAxis->y) + dy);
     }
 }

@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
 
@@ -70,15 +71,8 @@ void Chart123Graph::DrawStackedBarChart(bool threeD)
 
             offset = double(offset) + segment->Width;
         }
-        auto title = std::make_shared<StringShape>();
-        title->Text = data.ColumnTitle.value(i);
-        title->Y = double(yAxis->y) + double(i) * bandHeight + bandHeight / 2.0;
-        title->X = yAxis->x;
-        title->Rotation = -1.57;
-        if (threeD) {
-            title->X += sx;
-            title->Y += sy;
-        }
-        ChartObjs->Append(title);
+        appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i), double(yAxis->x) + sx,
+                        double(yAxis->y) + double(i) * bandHeight + bandHeight / 2.0 + sy, 100,
+                        -1.57);
     }
 }

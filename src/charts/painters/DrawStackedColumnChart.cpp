@@ -1,5 +1,6 @@
 #include "Chart123Graph.h"
 
+#include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
 #include "modThemeStyle.h"
@@ -69,15 +70,8 @@ void Chart123Graph::DrawStackedColumnChart(bool threeD)
 
             stacked[c] = double(stacked[c]) + segment->Height;
         }
-        auto title = std::make_shared<StringShape>();
-        title->Text = data.ColumnTitle.value(c);
         const float offset = double(xAxis->x) + double(counter * groupWidth);
-        title->X = double(offset) + double(groupWidth) / 2;
-        title->Y = xAxis->y;
-        if (threeD) {
-            title->X += sx;
-            title->Y += sy;
-        }
-        ChartObjs->Append(title);
+        appendAxisTitle(*ChartObjs, data.ColumnTitle.value(c),
+                        double(offset) + double(groupWidth) / 2 + sx, double(xAxis->y) + sy);
     }
 }

@@ -150,10 +150,8 @@ void frmContents::CreateControls()
     // Terminology and exit.
     buildControls({
         ControlDesign::groupBox("GroupBox2", {1028, 710, 216, 46}),
-        // The terminology library is not built yet.
         ControlDesign::pushButton("cmdTerms", {1038, 722, 105, 21})
             .text("Terminology")
-            .disabled()
             .parent("GroupBox2"),
         ControlDesign::pushButton("cmdExit", {1158, 722, 75, 21})
             .text("Exit")

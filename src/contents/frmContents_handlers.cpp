@@ -8,6 +8,7 @@
 #include "WindowRegistry.h"
 #include "frmMain.h"
 #include "frmRemember.h"
+#include "frmTerms.h"
 
 // Choosing a chapter, every launch of the test window, the user's name and the other
 // windows' buttons.
@@ -237,8 +238,12 @@ void frmContents::cmdOK_Action()
     frmRemember::instance()->Show();
 }
 
+void frmContents::cmdTerms_Action()
+{
+    frmTerms::instance()->Show();
+}
+
 // The windows these open come with later work; their buttons wait disabled.
-void frmContents::cmdTerms_Action() {}
 
 void frmContents::cmdReview_Action() {}
 

@@ -20,10 +20,17 @@ int TermsTable::count(Database &db)
 
 RecordSet TermsTable::find(Database &db, const QString &term)
 {
+    // The stored text is trimmed of blank, tab, line feed, vertical tab, form feed and
+    // carriage return, as the given one is.
     return db.select(kTable,
-                     QStringLiteral("WHERE UPPER(terms) = UPPER(?) "
-                                    "ORDER BY rowid"),
+                     QStringLiteral("WHERE UPPER(TRIM(terms, char(32, 9, 10, 11, 12, 13))) "
+                                    "= UPPER(?) ORDER BY rowid"),
                      {term.trimmed()});
+}
+
+RecordSet TermsTable::row(Database &db, qint64 rowid)
+{
+    return db.select(kTable, QStringLiteral("WHERE rowid = ?"), {rowid});
 }
 
 RecordSet TermsTable::search(Database &db, const QString &pattern)
@@ -36,8 +43,6 @@ RecordSet TermsTable::search(Database &db, const QString &pattern)
 
 qint64 TermsTable::add(Database &db, const QString &term, const QString &definition)
 {
-    if (term.trimmed().isEmpty())
-        return -1;
     DatabaseRecord record;
     record.Column(QStringLiteral("Terms"), term.trimmed());
     record.Column(QStringLiteral("Def"), definition.trimmed());
@@ -46,8 +51,6 @@ qint64 TermsTable::add(Database &db, const QString &term, const QString &definit
 
 bool TermsTable::update(Database &db, qint64 rowid, const QString &term, const QString &definition)
 {
-    if (term.trimmed().isEmpty())
-        return false;
     return db.SQLExecute(QStringLiteral("UPDATE Terms SET terms = ?, def = ? WHERE rowid = ?"),
                          {term.trimmed(), definition.trimmed(), rowid})
         && db.changes() == 1;

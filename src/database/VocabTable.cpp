@@ -15,8 +15,8 @@ RecordSet VocabTable::list(Database &db)
 RecordSet VocabTable::find(Database &db, const QString &word)
 {
     return db.select(kTable,
-                     QStringLiteral("WHERE UPPER(Terms) = UPPER(?) "
-                                    "ORDER BY rowid"),
+                     QStringLiteral("WHERE UPPER(TRIM(Terms, char(32, 9, 10, 11, 12, 13))) "
+                                    "= UPPER(?) ORDER BY rowid"),
                      {word.trimmed()});
 }
 

@@ -72,6 +72,7 @@ QWidget *makeWidget(QWidget *parent, const ControlDesign &spec)
     case ControlDesign::ListBox: {
         auto *list = new ListBox(parent);
         list->addItems(spec.items());
+        list->setReorderable(spec.isReorderable());
         return list;
     }
     case ControlDesign::PopupMenu:
@@ -158,6 +159,11 @@ void applyLook(QWidget *widget, const ControlDesign &spec)
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Base, spec.backColour());
         widget->setPalette(palette);
+    } else if (spec.backColour().isValid() && qobject_cast<QLabel *>(widget)) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, spec.backColour());
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
     }
     // Converted, since a tool tip that looks like markup would otherwise show as rich text.
     if (!spec.helpTag().isEmpty())

@@ -267,7 +267,8 @@ public:
         m_cancel = on;
         return *this;
     }
-    // The background of a text field or area; the fill of a rectangle.
+    // The background of a text field or area; the fill of a rectangle; a label with one is
+    // opaque, its own colour hiding what lies behind it.
     ControlDesign &backColour(const QColor &colour)
     {
         m_backColour = colour;
@@ -289,6 +290,12 @@ public:
     ControlDesign &enableDrag(bool on = true)
     {
         m_enableDrag = on;
+        return *this;
+    }
+    // The user may drag a list's rows to other places; only the order shown changes.
+    ControlDesign &reorderable(bool on = true)
+    {
+        m_reorderable = on;
         return *this;
     }
     // The end position of a progress bar.
@@ -338,6 +345,7 @@ public:
     QStringList items() const { return m_items; }
     std::shared_ptr<const QPixmap> backdrop() const { return m_backdrop; }
     bool isDragEnabled() const { return m_enableDrag; }
+    bool isReorderable() const { return m_reorderable; }
     int maximum() const { return m_maximum; }
     int facing() const { return m_facing; }
     int columnCount() const { return m_columnCount; }
@@ -386,6 +394,7 @@ private:
     QStringList m_items;
     std::shared_ptr<const QPixmap> m_backdrop;
     bool m_enableDrag = false;
+    bool m_reorderable = false;
     int m_maximum = 100;
     int m_facing = 0;
     int m_columnCount = 1;

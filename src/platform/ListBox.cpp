@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kCellsRole = Qt::UserRole + 1;
-}
+constexpr int kTagRole = Qt::UserRole + 2;
+} // namespace
 
 // Draws each row in the colours that the list's owner gives, and a row of several cells in
 // the list's columns.
@@ -95,6 +100,77 @@ QStringList ListBox::rowCells(int row) const
 {
     const QListWidgetItem *it = item(row);
     return it ? it->data(kCellsRole).toStringList() : QStringList();
+}
+
+void ListBox::addRow(const QString &text, const QVariant &tag)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setData(kTagRole, tag);
+    addItem(item);
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    const QListWidgetItem *it = item(row);
+    return it ? it->data(kTagRole) : QVariant();
+}
+
+int ListBox::RowWithTag(const QVariant &tag) const
+{
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(kTagRole) == tag)
+            return row;
+    }
+    return -1;
+}
+
+void ListBox::RemoveRow(int row)
+{
+    QListWidgetItem *it = item(row);
+    if (!it)
+        return;
+    if (it->isSelected() || currentRow() == row)
+        setCurrentRow(-1, QItemSelectionModel::Clear);
+    // Another chosen row stays chosen as it moves up, which Qt would report as a change.
+    const QSignalBlocker quiet(this);
+    delete takeItem(row);
+}
+
+int ListBox::ListIndex() const
+{
+    const QList<QListWidgetItem *> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : row(chosen.first());
+}
+
+QString ListBox::chosenText() const
+{
+    const int chosen = ListIndex();
+    return chosen < 0 ? QString() : item(chosen)->text();
+}
+
+void ListBox::Sort()
+{
+    // QListWidget's own sort compares with case and is not stable. The rows are taken out
+    // and put back, one change of the selection at most.
+    clearSelection();
+    std::vector<std::pair<QString, QListWidgetItem *>> rows;
+    rows.reserve(size_t(count()));
+    while (count() > 0) {
+        QListWidgetItem *it = takeItem(0);
+        rows.emplace_back(it->text().toUpper(), it);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[key, it] : rows)
+        addItem(it);
+    setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+void ListBox::setReorderable(bool on)
+{
+    m_reorderable = on;
+    setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(on ? Qt::MoveAction : Qt::IgnoreAction);
 }
 
 void ListBox::paintEvent(QPaintEvent *event)

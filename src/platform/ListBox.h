@@ -42,6 +42,29 @@ public:
     // The cells of a row added by addRow; empty for any other row.
     QStringList rowCells(int row) const;
 
+    // A row of one text that carries a tag of its owner's, such as the key of the record it
+    // shows. RowTag is invalid for a row without one; RowWithTag is -1 when no row has it.
+    void addRow(const QString &text, const QVariant &tag);
+    QVariant RowTag(int row) const;
+    int RowWithTag(const QVariant &tag) const;
+    // Removes that row; -1 or a row past the end removes nothing. A chosen row leaves
+    // nothing chosen, rather than the row that moves into its place; removing another row
+    // keeps the choice and tells of no change.
+    void RemoveRow(int row);
+
+    // The chosen row, or -1 when none is chosen (a current row that is not selected does
+    // not count), and its text, empty when none is.
+    int ListIndex() const;
+    QString chosenText() const;
+
+    // Sorts the rows by their text in ascending order without regard to letter case; rows
+    // whose texts are equal so keep their order. Nothing is chosen afterwards.
+    void Sort();
+
+    // The user may drag rows to other places in the list. Only the order shown changes:
+    // no signal tells of it.
+    void setReorderable(bool on);
+
 Q_SIGNALS:
     void Change();
     // `action` is 1 for a copy, 2 for a move, 3 for a link.
@@ -51,10 +74,26 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // Only text is taken, and the list itself never changes: what a drop does is its
     // handler's business.
-    void dragEnterEvent(QDragEnterEvent *event) override { takeText(event); }
-    void dragMoveEvent(QDragMoveEvent *event) override { takeText(event); }
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (m_reorderable && event->source() == this)
+            QListWidget::dragEnterEvent(event);
+        else
+            takeText(event);
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        if (m_reorderable && event->source() == this)
+            QListWidget::dragMoveEvent(event);
+        else
+            takeText(event);
+    }
     void dropEvent(QDropEvent *event) override
     {
+        if (m_reorderable && event->source() == this) {
+            QListWidget::dropEvent(event);
+            return;
+        }
         if (!takeText(event))
             return;
         const Qt::DropAction action = event->dropAction();
@@ -69,6 +108,7 @@ private:
     std::function<QColor(bool)> m_rowFill;
     std::function<QColor()> m_rowText;
     QList<int> m_columnWidths;
+    bool m_reorderable = false;
     void usePainter();
 
     static bool takeText(QDropEvent *event)

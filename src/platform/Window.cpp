@@ -91,6 +91,7 @@ void Window::applySettings(const WindowSettings &s)
         move(screen.center() - QPoint(width() / 2, height() / 2));
     }
     m_showWhenBuilt = s.visible;
+    m_backColour = s.backColour;
 }
 
 void Window::buildControls(const QList<ControlDesign> &design)
@@ -335,6 +336,8 @@ void Window::setBackdrop(std::shared_ptr<const QPixmap> picture)
 
 bool Window::paintContent(QPainter &painter)
 {
+    if (m_backColour.isValid())
+        painter.fillRect(m_content->rect(), m_backColour);
     if (m_backdrop && !m_backdrop->isNull())
         painter.drawPixmap(m_content->rect(), *m_backdrop);
     return true;

@@ -138,6 +138,7 @@ private:
     QHash<QString, QPointer<QObject>> m_byName;
     QList<std::pair<int, QPointer<QWidget>>> m_tabIndexes;
     std::shared_ptr<const QPixmap> m_backdrop;
+    QColor m_backColour;
     MenuBarModel *m_menuBarModel = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
     bool m_showWhenBuilt = true;

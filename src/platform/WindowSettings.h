@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // A window's own design settings.
@@ -22,4 +23,5 @@ struct WindowSettings
     bool centred = true;
     bool menuBarVisible = true;
     bool visible = true; // shown as soon as it is built
+    QColor backColour; // under the backdrop; invalid: the platform's
 };

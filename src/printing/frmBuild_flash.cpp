@@ -2,7 +2,7 @@
 
 #include "PrintFrame.h"
 #include "PushButton.h"
-#include "SpeechService.h"
+#include "SpokenHelp.h"
 #include "frmMain.h"
 
 // Flash cards: the questions of the test window's set, four cards to a page, on side 1, and
@@ -75,21 +75,20 @@ void printCards(frmBuild &window, const Side &side)
 }
 
 // How to put the paper back for side 2, read aloud one after the other.
-const char *const kInstructions[] = {
-    "When making flashcards it is important that you know that the software does not "
-    "automatically format the paper for you.  Its simply reads your questions and converts "
-    "them to flashcards in the same order they are displayed.",
-    "So. it is important that you follow these directions. First, print side one of the flash "
-    "cards. Remove the paper from the printer and take the first sheet on top and lay it on a "
-    "table.",
-    " Place the next sheet in the stack on top of the sheet on the table.  Repeat this until "
-    "all the sheets are on the table.",
-    "The paper should now placed back into the print in the correct orientation.",
-    "Print side two.  You paper should be in the correct order.",
+const QStringList kInstructions = {
+    QStringLiteral(
+        "When making flashcards it is important that you know that the software does not "
+        "automatically format the paper for you.  Its simply reads your questions and converts "
+        "them to flashcards in the same order they are displayed."),
+    QStringLiteral(
+        "So. it is important that you follow these directions. First, print side one of the "
+        "flash cards. Remove the paper from the printer and take the first sheet on top and "
+        "lay it on a table."),
+    QStringLiteral(" Place the next sheet in the stack on top of the sheet on the table.  Repeat "
+                   "this until all the sheets are on the table."),
+    QStringLiteral("The paper should now placed back into the print in the correct orientation."),
+    QStringLiteral("Print side two.  You paper should be in the correct order."),
 };
-
-const QString kHelp = QStringLiteral("Help");
-const QString kStop = QStringLiteral("Stop");
 
 } // namespace
 
@@ -105,15 +104,5 @@ void frmBuild::cmdFlash2_Action()
 
 void frmBuild::cmdRead_Action()
 {
-    // The caption is the button's whole state: nothing reports the end of the speech.
-    PushButton *button = cmdRead();
-    const QString caption = button->text();
-    if (caption.compare(kHelp, Qt::CaseInsensitive) == 0) {
-        for (const char *text : kInstructions)
-            SpeechService::current().speak(QString::fromUtf8(text), false);
-        button->setText(kStop);
-    } else if (caption.compare(kStop, Qt::CaseInsensitive) == 0) {
-        SpeechService::current().speak(QStringLiteral(" "), true);
-        button->setText(kHelp);
-    }
+    toggleSpokenHelp(cmdRead(), kInstructions);
 }

@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
 
 MagicSpellerTA::MagicSpellerTA(QWidget *parent) : TextArea(parent) {}
 
@@ -26,7 +28,30 @@ void MagicSpellerTA::keyPressEvent(QKeyEvent *event)
     }
     if (m_keyDown)
         m_keyDown(ControlEvents::keyText(event));
+    if (m_singleLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
     TextArea::keyPressEvent(event);
+}
+
+void MagicSpellerTA::setSingleLine(bool on)
+{
+    m_singleLine = on;
+    setLineWrapMode(on ? NoWrap : WidgetWidth);
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // Wrapped text never needs one; one line scrolls with the insertion point.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MagicSpellerTA::insertFromMimeData(const QMimeData *source)
+{
+    if (!m_singleLine || !source->hasText()) {
+        TextArea::insertFromMimeData(source);
+        return;
+    }
+    static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    insertPlainText(source->text().replace(lineBreaks, QStringLiteral(" ")));
 }
 
 void MagicSpellerTA::contextMenuEvent(QContextMenuEvent *event)

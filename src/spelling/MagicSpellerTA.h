@@ -22,11 +22,18 @@ public:
     // shows only when the handler answers true. Without a handler it always shows.
     void setContextualMenuHandler(std::function<bool(QMenu *base, int x, int y)> handler);
 
+    // A one-line area: the text does not wrap, Return and Enter add no line break (they go
+    // on to the window), and pasted or dropped line breaks become blanks.
+    void setSingleLine(bool on);
+    bool isSingleLine() const { return m_singleLine; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     std::function<bool(const QString &)> m_keyDown;
     std::function<bool(QMenu *, int, int)> m_contextualMenu;
+    bool m_singleLine = false;
 };

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "frmBuild.h"
+#include "frmTerms.h"
 
 // Handlers and methods whose behaviour comes with editing, appearance and the
 // other windows. Until then each does nothing, and a key or mouse handler lets the
@@ -17,7 +18,11 @@ void frmMain::PushButton2_Action() {}
 
 void frmMain::cmdResume_Action() {}
 
-void frmMain::cmdTerms_Action() {}
+void frmMain::cmdTerms_Action()
+{
+    // The test window stays open behind the library.
+    frmTerms::instance()->Show();
+}
 
 void frmMain::cmdBuild_Action()
 {

@@ -54,7 +54,7 @@ const Designed kDesign[] = {
     {"txtChk", "Label", {958, 150, 299, 23}, "Include All Questions Incorrectly Answered?", true, true},
     {"cmbSkin", "PopupMenu", {1064, 47, 180, 20}, "Available Skins", true, true},
     {"GroupBox2", "GroupBox", {1028, 710, 216, 46}, "", true, true},
-    {"cmdTerms", "PushButton", {1038, 722, 105, 21}, "Terminology", true, false},
+    {"cmdTerms", "PushButton", {1038, 722, 105, 21}, "Terminology", true, true},
     {"cmdExit", "PushButton", {1158, 722, 75, 21}, "Exit", true, true},
     {"GroupBox3", "GroupBox", {395, 564, 302, 135}, "", true, true},
     {"PushButton1", "PushButton", {412, 624, 277, 20}, "Load Unanswered Questions Only", true, true},

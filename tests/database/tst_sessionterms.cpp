@@ -205,6 +205,22 @@ private Q_SLOTS:
         QCOMPARE(TermsTable::find(*m_db, QStringLiteral("réanimation")).rowids(), Ids{7});
     }
 
+    // Rows stored with white space around the text are found by the text alone, in both
+    // tables; the row by rowid is the only row.
+    void findMatchesTheStoredTextTrimmed()
+    {
+        QVERIFY(m_db->SQLExecute(
+            QStringLiteral("INSERT INTO Terms (terms, def) VALUES (' Pulse\t', 'padded')")));
+        QVERIFY(m_db->SQLExecute(
+            QStringLiteral("INSERT INTO Vocab (Terms, Def) VALUES ('\n Airway ', 'padded')")));
+        QCOMPARE(TermsTable::find(*m_db, QStringLiteral("PULSE ")).rowids(), Ids{8});
+        QCOMPARE(VocabTable::find(*m_db, QStringLiteral("airway")).rowids(), (Ids{2, 4}));
+        const RecordSet one = TermsTable::row(*m_db, 8);
+        QCOMPARE(one.rowids(), Ids{8});
+        QCOMPARE(one.Field(QStringLiteral("def")), QStringLiteral("padded"));
+        QCOMPARE(TermsTable::row(*m_db, 99).RecordCount(), 0);
+    }
+
     void termsSearchTakesOnlyPercentAndUnderscoreAsWildcards_data()
     {
         QTest::addColumn<QString>("pattern");
@@ -245,19 +261,20 @@ private Q_SLOTS:
         QCOMPARE(tableText(*m_db, "Terms").last(), QStringLiteral("8|8|Tachycardia|Fast rate|"));
     }
 
-    void emptyOrBlankTermIsRefused_data()
+    // The library stores what the user leaves in the fields, an empty term too.
+    void emptyOrBlankTermIsStoredEmpty_data()
     {
         QTest::addColumn<QString>("term");
         QTest::newRow("empty") << QString();
         QTest::newRow("blank") << QStringLiteral(" \t ");
     }
-    void emptyOrBlankTermIsRefused()
+    void emptyOrBlankTermIsStoredEmpty()
     {
         QFETCH(QString, term);
-        const QStringList before = tableText(*m_db, "Terms");
-        QCOMPARE(TermsTable::add(*m_db, term, QStringLiteral("a definition")), qint64(-1));
-        QVERIFY(!TermsTable::update(*m_db, 3, term, QStringLiteral("a definition")));
-        QCOMPARE(tableText(*m_db, "Terms"), before);
+        QCOMPARE(TermsTable::add(*m_db, term, QStringLiteral(" a definition ")), qint64(8));
+        QCOMPARE(tableText(*m_db, "Terms").last(), QStringLiteral("8|8||a definition|"));
+        QVERIFY(TermsTable::update(*m_db, 3, term, QString()));
+        QCOMPARE(stored(*m_db, "Terms", "terms", 3), QString());
     }
 
     void glossaryIsAlphabetical()

@@ -127,6 +127,48 @@ private Q_SLOTS:
         QCOMPARE(list.rowCells(2), QStringList());
     }
 
+    // Sorting ignores case and keeps equal texts in their order; tags travel with their
+    // rows; removing the chosen row leaves nothing chosen.
+    void listRowsSortWithTheirTagsAndRemoveWithoutChoosingAnother()
+    {
+        ListBox list;
+        const QStringList texts{"beta", "Alpha", "éclair", "alpha", "Zulu", "ALPHA", "apple"};
+        for (int i = 0; i < texts.size(); ++i)
+            list.addRow(texts.at(i), i);
+        list.setCurrentRow(3);
+        list.Sort();
+        QStringList sorted;
+        QList<int> tags;
+        for (int row = 0; row < list.count(); ++row) {
+            sorted << list.item(row)->text();
+            tags << list.RowTag(row).toInt();
+        }
+        QCOMPARE(sorted,
+                 (QStringList{"Alpha", "alpha", "ALPHA", "apple", "beta", "Zulu", "éclair"}));
+        QCOMPARE(tags, (QList<int>{1, 3, 5, 6, 0, 4, 2}));
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(list.chosenText(), QString());
+        QCOMPARE(list.RowWithTag(4), 5);
+        QCOMPARE(list.RowWithTag(99), -1);
+
+        QStringList changes;
+        connect(&list, &ListBox::Change, [&] { changes << list.chosenText(); });
+        list.setCurrentRow(4);
+        QCOMPARE(list.chosenText(), QStringLiteral("beta"));
+        list.RemoveRow(4);
+        QCOMPARE(list.count(), 6);
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(changes, (QStringList{"beta", ""}));
+        list.RemoveRow(-1);
+        list.RemoveRow(6);
+        QCOMPARE(list.count(), 6);
+        list.setCurrentRow(3);
+        changes.clear();
+        list.RemoveRow(0);
+        QCOMPARE(list.chosenText(), QStringLiteral("apple"));
+        QCOMPARE(changes, QStringList());
+    }
+
     void cleanup()
     {
         WindowRegistry::closeAll();

@@ -20,6 +20,13 @@ public:
         return answers.isEmpty() ? true : answers.takeFirst();
     }
 
+    void reset()
+    {
+        shown.clear();
+        asked.clear();
+        answers.clear();
+    }
+
     QStringList shown;
     QStringList asked;
     QList<bool> answers;

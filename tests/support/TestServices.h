@@ -104,6 +104,7 @@ public:
         }
         said << text;
     }
+    void reset() { said.clear(); }
 
     QStringList said;
 };

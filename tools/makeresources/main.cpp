@@ -116,7 +116,8 @@ QHash<QString, Drawing> resourceDrawings()
         return Artwork::titleCard({351, 197});
     });
     drawings.insert(QStringLiteral("lighthouseTerms2.jpg"), [] {
-        return Artwork::lighthouse({300, 200});
+        // The library's art column.
+        return Artwork::lighthouse({241, 430});
     });
     drawings.insert(QStringLiteral("Terminology.jpg"), [] {
         return Artwork::titleBanner(QStringLiteral("Terminology"), QColor("#1b6f78"),

@@ -18,6 +18,8 @@
 #include "frmMain.h"
 #include "frmRemember.h"
 #include "frmSplash.h"
+#include "frmTerms.h"
+#include "frmVocab.h"
 
 #include <QDir>
 #include <QLabel>
@@ -155,6 +157,19 @@ int main(int argc, char **argv)
     results->Seg1_Action(1);
     ok = save(results, out + QStringLiteral("/results-advice.png")) && ok;
     SpeechService::install(nullptr);
+
+    // The terminology library on a chosen term, and the builder with three words moved into
+    // the test.
+    frmTerms *library = frmTerms::instance();
+    library->List1()->setCurrentRow(2);
+    ok = save(library, out + QStringLiteral("/terminology-library.png")) && ok;
+    library->cmdCreate()->Push();
+    frmVocab *builder = frmVocab::instance();
+    for (const int row : {4, 0, 7}) {
+        builder->List1()->setCurrentRow(row);
+        builder->List1_DoubleClick();
+    }
+    ok = save(builder, out + QStringLiteral("/vocabulary-builder.png")) && ok;
 
     WindowRegistry::closeAll();
     return ok ? 0 : 1;

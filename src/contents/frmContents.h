@@ -208,6 +208,10 @@ public:
     void CallMixColors();
     void CallGray();
 
+    // Shows the test window for a launch, made afresh unless one is on show; the
+    // simulated-exam chooser launches through it too (frmContents_handlers.cpp).
+    frmMain *startTest();
+
     // Menu commands; each answers false.
     bool FileQuit_Action();
     bool FileEnd_Action();
@@ -317,8 +321,6 @@ private:
     void setLight(int percent);
     // The whole bank becomes the current "chapter", figures and all.
     void showWholeBank();
-    // Shows the test window for a launch, made afresh unless one is on show.
-    frmMain *startTest();
     // Hides this window while a launched test is on show.
     void hideWhileTesting();
     // Ends a test in progress as its File > Exit does; false when it stays open.

@@ -325,7 +325,7 @@ void frmContents::CreateControls()
         hiddenButton("cmdGet", "Get"),
         // The other study modes, one under the other in the free corner beside the exit;
         // a button whose window is not built yet is disabled.
-        studyModeButton("cmdReview", "Try New Review Feature", 0).disabled(),
+        studyModeButton("cmdReview", "Try New Review Feature", 0),
         studyModeButton("cmdFindNew", "New Questions", 1)
             .helpTag("Loads new questions added to this version of the application."),
         studyModeButton("cmdChange", "Updated Questions", 2)
@@ -333,8 +333,8 @@ void frmContents::CreateControls()
                      "release."),
         studyModeButton("cmdScene", "Scenario Questions", 3)
             .helpTag("Searches database for all secenario based questions"),
-        studyModeButton("cmdSkill", "National Registry Skill Sheets", 4).disabled(),
-        studyModeButton("cmdNR", "National Registry Simulation Test", 5).disabled(),
+        studyModeButton("cmdSkill", "National Registry Skill Sheets", 4),
+        studyModeButton("cmdNR", "National Registry Simulation Test", 5),
     });
     on("cmdGet", &PushButton::Action, this, &frmContents::cmdGet_Action);
     on("cmdReview", &PushButton::Action, this, &frmContents::cmdReview_Action);

@@ -7,7 +7,10 @@
 #include "SpeechService.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
+#include "frmNR.h"
 #include "frmRemember.h"
+#include "frmReview.h"
+#include "frmSkill.h"
 #include "frmTerms.h"
 
 // Choosing a chapter, every launch of the test window, the user's name and the other
@@ -245,8 +248,18 @@ void frmContents::cmdTerms_Action()
 
 // The windows these open come with later work; their buttons wait disabled.
 
-void frmContents::cmdReview_Action() {}
+void frmContents::cmdReview_Action()
+{
+    frmReview::instance()->Show();
+    hide();
+}
 
-void frmContents::cmdSkill_Action() {}
+void frmContents::cmdSkill_Action()
+{
+    frmSkill::instance()->Show();
+}
 
-void frmContents::cmdNR_Action() {}
+void frmContents::cmdNR_Action()
+{
+    frmNR::instance()->Show();
+}

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseRecord.h"
+#include "Values.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ RecordSet RecallTable::entries(Database &db)
     return db.select(kTable,
                      QStringLiteral("WHERE rowid > ") + kSettingsRow
                          + QStringLiteral(" ORDER BY rowid"));
+}
+
+int RecallTable::entryCount(Database &db)
+{
+    return int(val(db.selectValue(QStringLiteral("SELECT count(*) FROM Recall WHERE rowid > ")
+                                  + kSettingsRow)));
+}
+
+RecordSet RecallTable::entry(Database &db, qint64 rowid)
+{
+    return db.select(kTable, QStringLiteral("WHERE rowid = ? AND rowid > ") + kSettingsRow,
+                     {rowid});
 }
 
 RecordSet RecallTable::findEntry(Database &db, const QString &title)

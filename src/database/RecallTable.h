@@ -18,6 +18,9 @@ public:
     static bool setUserName(Database &db, const QString &name); // stored as typed
 
     static RecordSet entries(Database &db);
+    static int entryCount(Database &db);
+    // The entry of that rowid, current; no row when there is none (or it is the settings row).
+    static RecordSet entry(Database &db, qint64 rowid);
     // The first entry with this title, without regard to case.
     static RecordSet findEntry(Database &db, const QString &title);
     static qint64 addEntry(Database &db, const QString &title, const QString &text);

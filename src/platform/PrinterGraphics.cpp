@@ -131,3 +131,20 @@ void PrinterGraphics::DrawPicture(const QImage &picture, qreal x, qreal y, qreal
 {
     m_job.drawPicture(QRectF(x, y, width, height), picture);
 }
+
+void PrinterGraphics::DrawPicture(const QImage &picture, qreal x, qreal y, qreal width,
+                                  qreal height, int sourceX, int sourceY, int sourceWidth,
+                                  int sourceHeight)
+{
+    if (sourceWidth <= 0 || sourceHeight <= 0)
+        return;
+    const QRect source(sourceX, sourceY, sourceWidth, sourceHeight);
+    const QRect shown = source.intersected(picture.rect());
+    if (shown.isEmpty())
+        return;
+    const qreal across = width / sourceWidth;
+    const qreal down = height / sourceHeight;
+    const QRectF target(x + (shown.x() - sourceX) * across, y + (shown.y() - sourceY) * down,
+                        shown.width() * across, shown.height() * down);
+    m_job.drawPicture(target, shown == picture.rect() ? picture : picture.copy(shown));
+}

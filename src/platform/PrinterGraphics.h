@@ -56,6 +56,11 @@ public:
     void NextPage();
     // A picture stretched over the rectangle.
     void DrawPicture(const QImage &picture, qreal x, qreal y, qreal width, qreal height);
+    // The source rectangle of `picture`, in its pixels, stretched over the target rectangle.
+    // A source reaching past the picture's edges keeps its scale: only the part on the
+    // picture is drawn, over the matching part of the target, and nothing when none is.
+    void DrawPicture(const QImage &picture, qreal x, qreal y, qreal width, qreal height,
+                     int sourceX, int sourceY, int sourceWidth, int sourceHeight);
 
     PrintJob &job() { return m_job; }
 

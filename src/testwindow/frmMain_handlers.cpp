@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "frmBuild.h"
+#include "frmRead.h"
 #include "frmTerms.h"
 
 // Handlers and methods whose behaviour comes with editing, appearance and the
@@ -9,7 +10,9 @@
 
 bool frmMain::OptionsReviewMode_Action()
 {
-    return false;
+    // The item is hidden while every chapter is loaded, so it makes no check of its own.
+    frmRead::instance()->Show();
+    return true;
 }
 
 void frmMain::cmdPrint2_Action() {}

@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "MoviePlayer.h"
 #include "frmImage.h"
+#include "frmRead.h"
 #include "frmTeach.h"
 
 #include <QClipboard>
@@ -133,7 +134,7 @@ void frmMain::cmdReview1_Action()
                               "single chapter to use this feature"));
         return;
     }
-    // The chapter review window comes with the review windows.
+    frmRead::instance()->Show();
 }
 
 void frmMain::cmdReview_Action()

@@ -1,8 +1,8 @@
 // Draws the program's own pictures, movie and start-up sound into an application folder:
 // Resources/ (skins, question areas, buttons, lights, title art: the files named in
-// src/appearance/PictureList.h), Pictures/ (question drawings), Video/ (a question's movie),
-// splash1.aif and the application icon tarnwick.png. Everything is painted by code, so the output
-// is the same on every run.
+// src/appearance/PictureList.h), Pictures/ (question drawings and skill sheets), Video/ (a
+// question's movie), splash1.aif and the application icon tarnwick.png. Everything is painted
+// by code, so the output is the same on every run.
 
 #include "Artwork.h"
 #include "Backdrops.h"
@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "OutputFolder.h"
 #include "QuestionArt.h"
+#include "SkillSheets.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -163,6 +164,9 @@ void writePictures(OutputFolder &out)
     out.picture(QStringLiteral("Pictures/rule-of-nines.png"), QuestionArt::ruleOfNines(size));
     out.picture(QStringLiteral("Pictures/hand-position.png"), QuestionArt::handPosition(size));
     out.picture(QStringLiteral("Pictures/tourniquet.png"), QuestionArt::tourniquet(size));
+    // The skill-sheet viewer's checklists, one portrait page each.
+    for (const SkillSheets::Sheet &sheet : SkillSheets::all(QSize(800, 1000)))
+        out.picture(QStringLiteral("Pictures/") + sheet.file, sheet.picture);
 }
 
 void writeVideo(OutputFolder &out)

@@ -16,7 +16,11 @@
 #include "frmContents.h"
 #include "frmImage.h"
 #include "frmMain.h"
+#include "frmNR.h"
+#include "frmRead.h"
 #include "frmRemember.h"
+#include "frmReview.h"
+#include "frmSkill.h"
 #include "frmSplash.h"
 #include "frmTerms.h"
 #include "frmVocab.h"
@@ -170,6 +174,31 @@ int main(int argc, char **argv)
         builder->List1_DoubleClick();
     }
     ok = save(builder, out + QStringLiteral("/vocabulary-builder.png")) && ok;
+    WindowRegistry::closeAll();
+
+    // The chapter review over the first chapter, which the table of contents names.
+    frmContents::instance()->txtK()->setText(chapter);
+    frmMain *reviewed = frmMain::instance();
+    reviewed->rs = QuestionTable::chapter(reviewed->MOX5D, chapter);
+    reviewed->UpdateDisplay();
+    ok = save(frmRead::instance(), out + QStringLiteral("/chapter-review.png")) && ok;
+    reviewed->Close();
+
+    // The review editor with a review of the user's own on show.
+    frmReview *editor = frmReview::instance();
+    editor->cmdUnlock()->Push();
+    editor->cmdNew()->Push();
+    editor->txtTerm()->setPlainText(QStringLiteral("Airway"));
+    editor->txtDef()->setPlainText(
+        QStringLiteral("Open the airway before anything else: head tilt and chin lift."));
+    editor->cmdSave()->Push();
+    ok = save(editor, out + QStringLiteral("/review-editor.png")) && ok;
+
+    // The simulated exam with the scores the sessions above left, and a skill sheet.
+    ok = save(frmNR::instance(), out + QStringLiteral("/simulated-exam.png")) && ok;
+    frmSkill *sheets = frmSkill::instance();
+    sheets->List1()->setCurrentRow(2);
+    ok = save(sheets, out + QStringLiteral("/skill-sheets.png")) && ok;
 
     WindowRegistry::closeAll();
     return ok ? 0 : 1;

@@ -67,8 +67,8 @@ void frmSplash::Event_Open()
     // reported, a missing or unreadable list is (by the spell checker).
     const QString folder = Folders::appFolder() + QStringLiteral("/base dictionary");
     if (QFileInfo(folder).isDir())
-        MagicSpeller::initialize(folder + QStringLiteral("/MagicSpeller SCOWL-6 base dict"));
-    MagicSpeller::setMaxSuggestions(5);
+        MagicSpeller_initialize(folder + QStringLiteral("/MagicSpeller SCOWL-6 base dict"));
+    MagicSpeller_maxSuggestions = 5;
 
     // Connected only to hold the database open; the table of contents reports failures.
     QuestionDatabase::connect(MOX5D);

@@ -109,6 +109,9 @@ void frmReview::CreateControls()
     on("List1", &ListBox::Change, this, &frmReview::List1_Change);
     onKeyUp("txtDef", [this](const QString &key) { txtDef_KeyUp(key); });
     onKeyUp("txtTerm", [this](const QString &key) { txtTerm_KeyUp(key); });
+    // A word the spell checker replaced is an edit like a typed one.
+    txtDef()->setCheckerEditHandler([this] { txtDef_KeyUp(QString()); });
+    txtTerm()->setCheckerEditHandler([this] { txtTerm_KeyUp(QString()); });
     onKeyDown("GroupBox1", [this](const QString &key) { return GroupBox1_KeyDown(key); });
     on("cmdRead", &PushButton::Action, this, &frmReview::cmdRead_Action);
     on("cmdUnlock", &PushButton::Action, this, &frmReview::cmdUnlock_Action);

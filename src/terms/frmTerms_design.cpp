@@ -99,6 +99,9 @@ void frmTerms::CreateControls()
     onKeyDown("GroupBox1", [this](const QString &key) { return GroupBox1_KeyDown(key); });
     onKeyUp("txtDef", [this](const QString &key) { txtDef_KeyUp(key); });
     onKeyUp("txtTerm", [this](const QString &key) { txtTerm_KeyUp(key); });
+    // A word the spell checker replaced is an edit like a typed one.
+    txtDef()->setCheckerEditHandler([this] { txtDef_KeyUp(QString()); });
+    txtTerm()->setCheckerEditHandler([this] { txtTerm_KeyUp(QString()); });
     on("cmdRead", &PushButton::Action, this, &frmTerms::cmdRead_Action);
     onKeyUp("txtSearch", [this](const QString &key) { txtSearch_KeyUp(key); });
     onMouseDown("lblSearch", [this](int x, int y) { return lblSearch_MouseDown(x, y); });

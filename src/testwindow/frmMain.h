@@ -522,6 +522,9 @@ private:
     void showAfterSave(); // the numbers and buttons that follow the stored question
     bool storeShownQuestion(); // the pending edit of the shown question, whole or not at all
     bool editingKey(const QString &key);
+    void checkerEdited();
+    void hiliteOnFocus(MagicSpellerTA *area);
+    void checkQuestionSpelling();
     // Numbers the current set 1, 2, 3 ... in its order, and the rest of `scope` after it.
     void renumber(const QString &scope, bool call);
 

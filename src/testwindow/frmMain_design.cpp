@@ -471,6 +471,7 @@ void frmMain::_CreateControls2()
     control<MagicSpellerTA>("txtNotes")->setKeyDownHandler([this](const QString &key) {
         return txtNotes_MagicSpellerTA_KeyDown(key);
     });
+    control<MagicSpellerTA>("txtNotes")->setCheckerEditHandler([this] { checkerEdited(); });
     on("List1", &ListBox::Change, this, &frmMain::List1_Change);
     on("cmdAdd", &PushButton::Action, this, &frmMain::cmdAdd_Action);
 }
@@ -757,6 +758,10 @@ void frmMain::_CreateControls4()
     control<MagicSpellerTA>("txtQuestion")->setKeyDownHandler([this](const QString &key) {
         return txtQuestion_MagicSpellerTA_KeyDown(key);
     });
+    for (const char *area : {"txtQuestion", "txtA", "txtB", "txtC", "txtD"})
+        control<MagicSpellerTA>(QString::fromLatin1(area))->setCheckerEditHandler([this] {
+            checkerEdited();
+        });
     on("cmdLoadList", &PushButton::Action, this, &frmMain::cmdLoadList_Action);
     on("cmdCancel1", &PushButton::Action, this, &frmMain::cmdCancel1_Action);
     on("cmdClear", &PushButton::Action, this, &frmMain::cmdClear_Action);

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "MagicSpeller.h"
 #include "MarkTable.h"
 #include "MessageService.h"
 #include "ProgressBar.h"
@@ -229,14 +230,42 @@ void frmMain::txtLevel_KeyUp(const QString &)
     level->setText(QStringLiteral("1"));
 }
 
-// The spell checker marks the words of the focused area once it exists.
-void frmMain::txtQuestion_GotFocus() {}
+// A change the spell checker made (a suggestion from the menu, the dialog's Replace or "+")
+// is an edit like a typed one.
+void frmMain::checkerEdited()
+{
+    editingKey(QString());
+}
 
-void frmMain::txtA_GotFocus() {}
+// --- Spelling ------------------------------------------------------------------------------
 
-void frmMain::txtB_GotFocus() {}
+// Colours the misspelt words of the area that gained the focus.
+void frmMain::hiliteOnFocus(MagicSpellerTA *area)
+{
+    if (MagicSpellerDB && area)
+        MagicSpeller_fieldsToCheck.append(area);
+    MagicSpeller_hiliteErrors();
+}
 
-void frmMain::txtD_GotFocus() {}
+void frmMain::txtQuestion_GotFocus()
+{
+    hiliteOnFocus(txtQuestion());
+}
+
+void frmMain::txtA_GotFocus()
+{
+    hiliteOnFocus(txtA());
+}
+
+void frmMain::txtB_GotFocus()
+{
+    hiliteOnFocus(txtB());
+}
+
+void frmMain::txtD_GotFocus()
+{
+    hiliteOnFocus(txtD());
+}
 
 bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu *base, int, int)
 {
@@ -250,11 +279,26 @@ bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu *base, int, in
     return true;
 }
 
-// Until the spell checker exists, checking the spelling does nothing.
-void frmMain::cmdSpell_Action() {}
+// Walks the misspelt words of the stem, the four choices and the notes in the dialog.
+void frmMain::checkQuestionSpelling()
+{
+    if (MagicSpellerDB) {
+        for (MagicSpellerTA *area : {txtQuestion(), txtA(), txtB(), txtC(), txtD(), txtNotes()}) {
+            if (area)
+                MagicSpeller_fieldsToCheck.append(area);
+        }
+    }
+    MagicSpeller_checkSpelling();
+}
+
+void frmMain::cmdSpell_Action()
+{
+    checkQuestionSpelling();
+}
 
 bool frmMain::SpellCheck_Action()
 {
+    checkQuestionSpelling();
     return false;
 }
 

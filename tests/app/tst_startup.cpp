@@ -26,7 +26,7 @@ private Q_SLOTS:
         QVERIFY(splash->isVisible());
         QCOMPARE(media.opened, QStringList{Folders::appFolder() + QStringLiteral("/splash1.aif")});
         QCOMPARE(media.plays, 1);
-        QCOMPARE(MagicSpeller::maxSuggestions(), 5);
+        QCOMPARE(MagicSpeller_maxSuggestions, 5);
         QVERIFY(!splash->control<PushButton>(QStringLiteral("cmdEncrypt"))->isVisibleTo(splash));
         QVERIFY(!splash->control<PushButton>(QStringLiteral("PushButton1"))->isVisibleTo(splash));
 

@@ -29,6 +29,7 @@ prefix=$tmp/prefix
 
 data=$prefix/$datadir/tarnwick
 for f in "$bindir/tarnwick" "$datadir/tarnwick/MOX5D.rsd" "$datadir/tarnwick/splash1.aif" "$datadir/tarnwick/UserGuide.pdf" "$datadir/tarnwick/index.html" "$datadir/tarnwick/vidMOX5D" \
+    "$datadir/tarnwick/base dictionary/MagicSpeller SCOWL-6 base dict" \
     "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml" \
     "$datadir/icons/hicolor/256x256/apps/$id.png" "$docdir/LICENSE"; do
     [ -s "$prefix/$f" ] || fail "not installed: $f"

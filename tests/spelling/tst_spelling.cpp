@@ -16,10 +16,10 @@ private Q_SLOTS:
     void spellCheckerReportsAMissingWordList()
     {
         ScriptedMessages messages;
-        MagicSpeller::initialize(Folders::appFolder() + QStringLiteral("/base dictionary/none"));
+        MagicSpeller_initialize(Folders::appFolder() + QStringLiteral("/base dictionary/none"));
         QCOMPARE(messages.shown,
                  QStringList{QStringLiteral("The spelling database could not be opened.")});
-        QVERIFY(!MagicSpeller::hasWordList());
+        QVERIFY(!MagicSpellerDB);
     }
 
     // A one-line area keeps one line whatever is typed or pasted; Return goes on to the

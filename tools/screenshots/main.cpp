@@ -3,6 +3,8 @@
 // It uses a private HOME, so the user's own database is never touched.
 
 #include "App.h"
+#include "MagicSpeller.h"
+#include "MagicSpellerInterfaceWnd.h"
 #include "MediaService.h"
 #include "PushButton.h"
 #include "QuestionDatabase.h"
@@ -27,6 +29,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -199,6 +202,31 @@ int main(int argc, char **argv)
     frmSkill *sheets = frmSkill::instance();
     sheets->List1()->setCurrentRow(2);
     ok = save(sheets, out + QStringLiteral("/skill-sheets.png")) && ok;
+    WindowRegistry::closeAll();
+
+    // A question typed with two slips: the question coloured as its field gains the focus,
+    // and the spell-check dialog on the later slip, drawn over the test window.
+    frmMain *speller = frmMain::instance();
+    speller->rs = QuestionTable::chapter(speller->MOX5D, chapter);
+    speller->UpdateDisplay();
+    speller->txtQuestion()->setPlainText(
+        QStringLiteral("Which manual maneuver is preferred to open the airway of an unresponsive "
+                       "pateint with a suspected spinal injry?"));
+    speller->txtQuestion_GotFocus();
+    MagicSpellerInterfaceWnd::whileShown = [&](MagicSpellerInterfaceWnd &dialog) {
+        QPixmap picture = speller->grab();
+        QPainter painter(&picture);
+        const QPixmap box = dialog.grab();
+        const QPoint at((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2);
+        painter.drawPixmap(at, box);
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(QRect(at, box.size()).adjusted(-1, -1, 0, 0));
+        painter.end();
+        ok = picture.save(out + QStringLiteral("/spell-check.png")) && ok;
+        dialog.cancelBtn()->Push();
+    };
+    speller->cmdSpell_Action();
+    MagicSpellerInterfaceWnd::whileShown = nullptr;
 
     WindowRegistry::closeAll();
     return ok ? 0 : 1;

@@ -1,0 +1,282 @@
+// Builds the spell checker's word-list store ("MagicSpeller SCOWL-6 base dict") from plain
+// word lists:
+//
+//   makespellstore --out <store file> [--bank <question database>] <word file>...
+//
+// The store is a POSIX ustar archive of text items at its root, in this order: an empty
+// "encoding=UTF-8", then for each length group 2 to 14 and "15plus" the six items
+// letters_<N>_{a_e,f_o,p_z}_{start,end}, each present even when empty. An item holds the words
+// of its length whose lower-cased first (start) or last (end) character falls in its range
+// (up to 'e', 'f' to 'o', from 'p' on), one word per line, each line ended by CR. One-character
+// words are left out: the checker passes them unread.
+//
+// Word files are UTF-8, one word per line; '#' starts a comment line, blank lines are
+// skipped, surrounding blanks trimmed, and a word that stands twice (same case) is kept once.
+// With --bank, the words that the bank's questions and terms use come first in each item,
+// most used first (equal counts: the word met first in the bank), so the suggestions, which
+// keep the order of equal scores, offer the bank's own words before rarer ones. The other
+// words follow in word-file order.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "makespellstore: " << message << Qt::endl;
+    return 1;
+}
+
+// The checker's word separators, with line ends, tabs and blanks.
+bool isSeparator(char32_t c)
+{
+    static const QList<uint> separators
+        = QStringLiteral(
+              "!\"(),./:;<>?[\\]{|}~\u00BF\u00A1\u2026\u00B7\u201A\u201E\u201C\u201D\r\n\t ")
+              .toUcs4();
+    return separators.contains(c);
+}
+
+bool isEdgeMark(QChar c)
+{
+    return c == u'\'' || c == u'-' || c == u'\u2019' || c == u'\u2018';
+}
+
+struct BankCount
+{
+    int uses = 0;
+    int firstSeen = 0;
+};
+
+// How often each word (lower-cased) stands in the bank's texts, and when it was first met.
+class BankWords
+{
+public:
+    void addText(const QString &text)
+    {
+        QString word;
+        const auto flush = [&] {
+            qsizetype from = 0, to = word.size();
+            while (from < to && isEdgeMark(word.at(from)))
+                ++from;
+            while (to > from && isEdgeMark(word.at(to - 1)))
+                --to;
+            if (to > from) {
+                BankCount &count = m_counts[word.mid(from, to - from).toLower()];
+                if (count.uses++ == 0)
+                    count.firstSeen = m_seen++;
+            }
+            word.clear();
+        };
+        for (const char32_t c : text.toUcs4()) {
+            if (isSeparator(c))
+                flush();
+            else
+                word += QString::fromUcs4(&c, 1);
+        }
+        flush();
+    }
+
+    BankCount count(const QString &word) const { return m_counts.value(word.toLower()); }
+    qsizetype size() const { return m_counts.size(); }
+
+private:
+    QHash<QString, BankCount> m_counts;
+    int m_seen = 0;
+};
+
+bool readBank(const QString &path, BankWords &bank, QString &error)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        error = path + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    static const char *const queries[] = {
+        "SELECT Question, A, B, C, D, Teach, Memo FROM Questions ORDER BY rowid",
+        "SELECT terms, def FROM Terms ORDER BY rowid",
+    };
+    bool ok = true;
+    for (const char *query : queries) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, query, -1, &statement, nullptr) != SQLITE_OK) {
+            error = path + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
+            ok = false;
+            break;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto *text
+                    = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                if (text)
+                    bank.addText(QString::fromUtf8(text));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+bool readWordFile(const QString &path, QStringList &words, QSet<QString> &seen, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const QString word = line.trimmed().toString();
+        if (word.isEmpty() || word.startsWith(u'#') || seen.contains(word))
+            continue;
+        seen.insert(word);
+        words.append(word);
+    }
+    return true;
+}
+
+// Item positions: length group (0 for two characters ... 13 for 15 and more), then the six
+// ranges in stored order.
+constexpr int LengthGroups = 14;
+const std::array<const char *, 6> ItemSuffixes
+    = {"_a_e_start", "_f_o_start", "_p_z_start", "_a_e_end", "_f_o_end", "_p_z_end"};
+
+int rangeOf(char32_t lowerCased)
+{
+    return lowerCased <= 101 ? 0 : lowerCased <= 111 ? 1 : 2;
+}
+
+QByteArray itemName(int group, int suffix)
+{
+    const QByteArray length
+        = group == LengthGroups - 1 ? QByteArray("15plus") : QByteArray::number(group + 2);
+    return "letters_" + length + ItemSuffixes.at(suffix);
+}
+
+void appendItem(QByteArray &archive, const QByteArray &name, const QByteArray &data)
+{
+    QByteArray header(512, '\0');
+    const auto put = [&](int offset, const QByteArray &value) {
+        std::memcpy(header.data() + offset, value.constData(), value.size());
+    };
+    const auto octal = [](qint64 value, int digits) {
+        return QByteArray::number(value, 8).rightJustified(digits, '0');
+    };
+    put(0, name);
+    put(100, octal(0644, 7));
+    put(108, octal(0, 7));
+    put(116, octal(0, 7));
+    put(124, octal(data.size(), 11));
+    put(136, octal(0, 11)); // no time stamp: the same words give the same file
+    put(148, QByteArray(8, ' '));
+    header[156] = '0';
+    put(257,
+        QByteArray("ustar\0"
+                   "00",
+                   8));
+    unsigned sum = 0;
+    for (const char c : std::as_const(header))
+        sum += static_cast<unsigned char>(c);
+    put(148, octal(sum, 6) + QByteArray("\0 ", 2));
+    archive += header;
+    archive += data;
+    archive += QByteArray((512 - data.size() % 512) % 512, '\0');
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString usage = QStringLiteral(
+        "usage: makespellstore --out STORE [--bank QUESTION-DATABASE] WORD-FILE...");
+    QString out, bankPath;
+    QStringList wordFiles;
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if ((arg == u"--out" || arg == u"--bank") && i + 1 < args.size())
+            (arg == u"--out" ? out : bankPath) = args.at(++i);
+        else if (arg.startsWith(u"--"))
+            return fail(usage);
+        else
+            wordFiles.append(arg);
+    }
+    if (out.isEmpty() || wordFiles.isEmpty())
+        return fail(usage);
+
+    QString error;
+    QStringList words;
+    QSet<QString> seen;
+    for (const QString &path : wordFiles) {
+        if (!readWordFile(path, words, seen, error))
+            return fail(error);
+    }
+
+    BankWords bank;
+    if (!bankPath.isEmpty() && !readBank(bankPath, bank, error))
+        return fail(error);
+    // Bank words first, most used first, then earliest met; the rest keep word-file order.
+    const auto rank = [&](const QString &word) {
+        const BankCount count = bank.count(word);
+        return count.uses > 0 ? std::pair(-count.uses, count.firstSeen)
+                              : std::pair(1, std::numeric_limits<int>::max());
+    };
+    std::vector<std::pair<std::pair<int, int>, QString>> ordered;
+    ordered.reserve(words.size());
+    for (const QString &word : std::as_const(words))
+        ordered.emplace_back(rank(word), word);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    std::array<std::array<QByteArray, 6>, LengthGroups> items;
+    qsizetype stored = 0, fromBank = 0;
+    for (const auto &[key, word] : ordered) {
+        if (word.size() < 2)
+            continue;
+        const QList<uint> lower = word.toLower().toUcs4();
+        const int group = static_cast<int>(std::min<qsizetype>(word.size(), 15)) - 2;
+        const QByteArray line = word.toUtf8() + '\r';
+        items[group][rangeOf(lower.first())] += line;
+        items[group][3 + rangeOf(lower.last())] += line;
+        ++stored;
+        if (key.first < 0)
+            ++fromBank;
+    }
+
+    QByteArray archive;
+    appendItem(archive, "encoding=UTF-8", {});
+    for (int group = 0; group < LengthGroups; ++group) {
+        for (int suffix = 0; suffix < 6; ++suffix)
+            appendItem(archive, itemName(group, suffix), items[group][suffix]);
+    }
+    archive += QByteArray(1024, '\0');
+
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
+        return fail(QStringLiteral("cannot write ") + out);
+    QTextStream report(stdout);
+    report << "makespellstore: " << stored << " words in " << out;
+    if (!bankPath.isEmpty())
+        report << ", " << fromBank << " of them used by the bank (" << bank.size()
+               << " different words there)";
+    report << Qt::endl;
+    return 0;
+}

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "EntryEditorChecks.h"
 #include "Fixture.h"
 #include "Folders.h"
 #include "ScriptedMessages.h"
@@ -76,55 +77,16 @@ QString settingsMode()
     return db.selectValue(QStringLiteral("SELECT Count FROM Recall ORDER BY rowid LIMIT 1"));
 }
 
-// kStored with each change applied: "-id" removes row id, "id title|text" replaces or adds it.
 QStringList storedAfter(const QStringList &changes)
 {
-    QMap<int, QString> rows;
-    for (const QString &row : kStored)
-        rows.insert(row.section(u' ', 0, 0).toInt(), row);
-    for (const QString &change : changes) {
-        if (change.startsWith(u'-'))
-            rows.remove(change.mid(1).toInt());
-        else
-            rows.insert(change.section(u' ', 0, 0).toInt(), change);
-    }
-    return rows.values();
-}
-
-QStringList listed(const frmReview *w)
-{
-    QStringList texts;
-    for (int i = 0; i < w->List1()->count(); ++i)
-        texts << w->List1()->item(i)->text();
-    return texts;
-}
-
-QString shownTitle(const frmReview *w)
-{
-    return w->txtTerm()->toPlainText().trimmed();
-}
-
-struct Buttons
-{
-    bool newOn, saveOn, deleteOn;
-    bool operator==(const Buttons &) const = default;
-};
-
-Buttons buttons(const frmReview *w)
-{
-    return {w->cmdNew()->isEnabled(), w->cmdSave()->isEnabled(), w->cmdDelete()->isEnabled()};
-}
-
-char *toString(const Buttons &b)
-{
-    return qstrdup(qPrintable(
-        QStringLiteral("New %1, Update %2, Delete %3")
-            .arg(b.newOn ? "on" : "off", b.saveOn ? "on" : "off", b.deleteOn ? "on" : "off")));
+    return EntryEditorChecks::storedAfter(kStored, changes);
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Buttons)
+using namespace EntryEditorChecks;
+
+Q_DECLARE_METATYPE(EntryEditorChecks::Buttons)
 
 class FrmReviewTest : public QObject
 {

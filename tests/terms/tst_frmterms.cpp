@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "EntryEditorChecks.h"
 #include "Fixture.h"
 #include "Folders.h"
 #include "ScriptedMessages.h"
@@ -72,53 +73,14 @@ QStringList storedTerms()
     return result;
 }
 
-// kStored with each change applied: "-id" removes row id, "id term|def" replaces or adds it.
 QStringList storedAfter(const QStringList &changes)
 {
-    QMap<int, QString> rows;
-    for (const QString &row : kStored)
-        rows.insert(row.section(u' ', 0, 0).toInt(), row);
-    for (const QString &change : changes) {
-        if (change.startsWith(u'-'))
-            rows.remove(change.mid(1).toInt());
-        else
-            rows.insert(change.section(u' ', 0, 0).toInt(), change);
-    }
-    return rows.values();
-}
-
-QStringList listed(const frmTerms *w)
-{
-    QStringList texts;
-    for (int i = 0; i < w->List1()->count(); ++i)
-        texts << w->List1()->item(i)->text();
-    return texts;
-}
-
-QString shownTerm(const frmTerms *w)
-{
-    return w->txtTerm()->toPlainText().trimmed();
-}
-
-struct Buttons
-{
-    bool newOn, saveOn, deleteOn;
-    bool operator==(const Buttons &) const = default;
-};
-
-Buttons buttons(const frmTerms *w)
-{
-    return {w->cmdNew()->isEnabled(), w->cmdSave()->isEnabled(), w->cmdDelete()->isEnabled()};
-}
-
-char *toString(const Buttons &b)
-{
-    return qstrdup(qPrintable(
-        QStringLiteral("New %1, Update %2, Delete %3")
-            .arg(b.newOn ? "on" : "off", b.saveOn ? "on" : "off", b.deleteOn ? "on" : "off")));
+    return EntryEditorChecks::storedAfter(kStored, changes);
 }
 
 } // namespace
+
+using namespace EntryEditorChecks;
 
 class FrmTermsTest : public QObject
 {
@@ -225,7 +187,7 @@ private Q_SLOTS:
             return;
 
         QCOMPARE(w->rs.rowid(), rowid);
-        QCOMPARE(shownTerm(w), term);
+        QCOMPARE(shownTitle(w), term);
         QCOMPARE(w->txtDef()->toPlainText().trimmed(), def);
         QCOMPARE(w->lblTerm()->text().trimmed(), term);
         QCOMPARE(w->lblDef()->text().trimmed(), def);
@@ -269,7 +231,7 @@ private Q_SLOTS:
 
         QCOMPARE(w->rs.rowid(), rowid);
         const QString row = storedAfter({}).at(int(rowid) - 1);
-        QCOMPARE(shownTerm(w), row.section(u'|', 0, 0).section(u' ', 1).trimmed());
+        QCOMPARE(shownTitle(w), row.section(u'|', 0, 0).section(u' ', 1).trimmed());
         QCOMPARE(w->txtDef()->toPlainText().trimmed(), row.section(u'|', 1).trimmed());
         QCOMPARE(w->lblSearch()->text(), kClickToClear);
         // The list and the count stay as they were.
@@ -288,13 +250,13 @@ private Q_SLOTS:
         QVERIFY(!w->lblSearch_MouseDown(3, 4));
         QCOMPARE(w->txtSearch()->text(), QString());
         QCOMPARE(w->lblSearch()->text(), QStringLiteral("Search"));
-        QCOMPARE(shownTerm(w), QStringLiteral("Rescuer's duty"));
+        QCOMPARE(shownTitle(w), QStringLiteral("Rescuer's duty"));
         QCOMPARE(w->rs.rowid(), qint64(5));
 
         // A key released in the empty field is a search again, one without a hit.
         w->txtSearch_KeyUp(QString());
         QCOMPARE(w->lblSearch()->text(), kClickToClear);
-        QCOMPARE(shownTerm(w), QStringLiteral("Rescuer's duty"));
+        QCOMPARE(shownTitle(w), QStringLiteral("Rescuer's duty"));
         QCOMPARE(w->rs.rowid(), qint64(5));
     }
 
@@ -588,7 +550,7 @@ private Q_SLOTS:
         QCOMPARE(stored, storedAfter(changes));
         QCOMPARE(listed(w), list);
         QCOMPARE(w->txtCount()->text(), count);
-        QCOMPARE(shownTerm(w), shown);
+        QCOMPARE(shownTitle(w), shown);
         QVERIFY(m_messages.shown.isEmpty());
 
         // Every list row carries the rowid of a stored row and shows its trimmed term, and
@@ -604,7 +566,7 @@ private Q_SLOTS:
             const QString term = row->section(u'|', 0, 0).section(u' ', 1).trimmed();
             QCOMPARE(w->List1()->item(i)->text(), term);
             w->List1()->setCurrentRow(i);
-            QCOMPARE(shownTerm(w).toUpper(), term.toUpper());
+            QCOMPARE(shownTitle(w).toUpper(), term.toUpper());
             QVERIFY(w->rs.hasRow());
         }
     }

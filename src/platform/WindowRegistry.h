@@ -13,8 +13,8 @@ public:
     template<class W>
     static W *instance()
     {
-        if (Window *open = find(&W::staticMetaObject))
-            return static_cast<W *>(open);
+        if (W *open = openInstance<W>())
+            return open;
         W *window = new W;
         add(&W::staticMetaObject, window);
         try {
@@ -27,10 +27,17 @@ public:
         return window;
     }
 
+    // The open window of class W, or null: unlike instance<W>(), it never builds one.
+    template<class W>
+    static W *openInstance()
+    {
+        return static_cast<W *>(find(&W::staticMetaObject));
+    }
+
     template<class W>
     static bool isOpen()
     {
-        return find(&W::staticMetaObject) != nullptr;
+        return openInstance<W>() != nullptr;
     }
 
     static Window *find(const QMetaObject *windowClass);

@@ -1,12 +1,11 @@
 #include "frmBuild.h"
 
-#include "Folders.h"
+#include "PictureFile.h"
 #include "PrintFrame.h"
 #include "TextField.h"
 #include "frmMain.h"
 
 #include <QImage>
-#include <QImageReader>
 
 // The questions with their pictures: each question with its four options and, below them,
 // the picture it names. A question goes to a new page whole, measured with its picture, and
@@ -23,13 +22,7 @@ constexpr int kLinesBelowPicture = 3;
 // first; null when it names none or the file cannot be read as a picture.
 QImage questionPicture(const RecordSet &question)
 {
-    const QString path = Folders::findAppFile(QStringLiteral("Pictures"),
-                                              question.Field(QStringLiteral("Picture")));
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return PictureFile::read(QStringLiteral("Pictures"), question.Field(QStringLiteral("Picture")));
 }
 
 // A picture's size on the page: a pixel to a point, shrunk with its proportions kept when it

@@ -40,7 +40,7 @@ frmRead *frmRead::instance()
 
 frmMain *frmRead::testWindow()
 {
-    return static_cast<frmMain *>(WindowRegistry::find(&frmMain::staticMetaObject));
+    return WindowRegistry::openInstance<frmMain>();
 }
 
 void frmRead::Open()
@@ -58,8 +58,7 @@ void frmRead::Open()
 
 void frmRead::setTitle()
 {
-    auto *contents
-        = static_cast<frmContents *>(WindowRegistry::find(&frmContents::staticMetaObject));
+    const frmContents *contents = WindowRegistry::openInstance<frmContents>();
     setWindowTitle(QStringLiteral("Review of Chapter  - ")
                    + (contents ? contents->txtK()->text() : QString()));
 }

@@ -1,13 +1,12 @@
 #include "frmSkill.h"
 
-#include "Folders.h"
+#include "PictureFile.h"
 #include "PrintService.h"
 #include "PrinterGraphics.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 // The opening with the list of skills, choosing a skill, printing its sheet, and Exit.
@@ -50,12 +49,7 @@ const QRectF kOnPage(0, 0, 1200, 700);
 // Read from the file each time; null when the file is missing or is not a picture.
 QImage sheet(const QString &file)
 {
-    const QString path = Folders::findAppFile(QStringLiteral("Pictures"), file);
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return PictureFile::read(QStringLiteral("Pictures"), file);
 }
 
 } // namespace

@@ -49,8 +49,7 @@ MagicSpellerInterfaceWnd::MagicSpellerInterfaceWnd(QWidget *parent) : Window(par
 
 MagicSpellerInterfaceWnd *MagicSpellerInterfaceWnd::current()
 {
-    return static_cast<MagicSpellerInterfaceWnd *>(
-        WindowRegistry::find(&MagicSpellerInterfaceWnd::staticMetaObject));
+    return WindowRegistry::openInstance<MagicSpellerInterfaceWnd>();
 }
 
 void MagicSpellerInterfaceWnd::runModal()

@@ -5,6 +5,7 @@
 #include "Folders.h"
 #include "MessageService.h"
 #include "MoviePlayer.h"
+#include "PictureFile.h"
 #include "PushButton.h"
 #include "QuestionTable.h"
 #include "TextField.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -161,10 +161,7 @@ void frmImage::Event_Open()
 void frmImage::showPicture()
 {
     auto *area = control<Canvas>(QStringLiteral("picImage"));
-    const QString path = Folders::findAppFile(kPictures, txtImage()->text());
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = path.isEmpty() ? QImage() : reader.read();
+    const QImage picture = PictureFile::read(kPictures, txtImage()->text());
     if (picture.isNull()) {
         area->setBackdrop(nullptr);
         return;

@@ -70,8 +70,7 @@ void setTextColour(QLabel *label, const QColor &colour)
 // paint or a resize must never open one.
 const Skin *chosenSkin()
 {
-    const auto *contents
-        = static_cast<frmContents *>(WindowRegistry::find(&frmContents::staticMetaObject));
+    const frmContents *contents = WindowRegistry::openInstance<frmContents>();
     return contents ? Skins::find(contents->txtSkin()->text()) : nullptr;
 }
 

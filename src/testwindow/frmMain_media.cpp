@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "MessageService.h"
 #include "MoviePlayer.h"
+#include "PictureFile.h"
 #include "frmImage.h"
 #include "frmRead.h"
 #include "frmTeach.h"
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -32,12 +32,7 @@ QString readableMedia(const QString &subfolder, const QString &name)
 
 QPixmap questionPicture(const QString &name)
 {
-    const QString path = readableMedia(QStringLiteral("Pictures"), name);
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(PictureFile::read(QStringLiteral("Pictures"), name));
 }
 
 } // namespace

@@ -554,10 +554,7 @@ private:
     {
         QCOMPARE(m_main->txtQuestion()->toPlainText(),
                  QStringLiteral("Question %1 of C26").arg(position));
-        QCOMPARE(m_main->control<QLabel>(QStringLiteral("txtSet"))->text(),
-                 QString::number(position));
-        QCOMPARE(m_main->rs.position(), position - 1);
-        QCOMPARE(m_main->wq.position(), position - 1);
+        expectStandsOn(m_main, position);
     }
     static QString output(const QString &program, const QStringList &arguments)
     {

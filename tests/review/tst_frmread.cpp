@@ -607,10 +607,7 @@ private:
     void expectShown(int position)
     {
         QCOMPARE(m_main->txtQuestion()->toPlainText(), QStringLiteral("Q%1?").arg(position));
-        QCOMPARE(m_main->control<QLabel>(QStringLiteral("txtSet"))->text(),
-                 QString::number(position));
-        QCOMPARE(m_main->rs.position(), position - 1);
-        QCOMPARE(m_main->wq.position(), position - 1);
+        expectStandsOn(m_main, position);
     }
 
     RecordingPrint m_print;

@@ -7,6 +7,9 @@
 #include "frmContents.h"
 #include "frmMain.h"
 
+#include <QLabel>
+#include <QTest>
+
 // Opens the test window, as the table of contents does, on `chapter` of a fresh database
 // built from the schema and `bank` (SQL statements).
 inline frmMain *openTestWindow(const char *bank, const QString &chapter)
@@ -23,4 +26,13 @@ inline void closeTestWindow(ScriptedMessages &messages)
     messages.shown.clear();
     messages.asked.clear();
     messages.answers.clear();
+}
+
+// The test window stands on question `position` (from 1) of its set: its cursor, its Mark row
+// and its position counter together.
+inline void expectStandsOn(frmMain *window, int position)
+{
+    QCOMPARE(window->control<QLabel>(QStringLiteral("txtSet"))->text(), QString::number(position));
+    QCOMPARE(window->rs.position(), position - 1);
+    QCOMPARE(window->wq.position(), position - 1);
 }

@@ -269,14 +269,17 @@ private Q_SLOTS:
         QCOMPARE(rows(contents->List1()), chapters);
     }
 
-    void copiesKeepPictureAndVideo()
+    // A copy keeps its picture and video, but starts unanswered: nobody answered it wrong.
+    void copiesKeepPictureAndVideoButNoMemory()
     {
         choose(QStringLiteral("Roofs"));
         run(Operation::Copy, QStringLiteral("Walls"));
-        QCOMPARE(m_db.selectValue(
-                     QStringLiteral("SELECT Picture || '|' || Video || '|' || X || '|' || Remember "
-                                    "FROM Questions WHERE rowid = 6")),
-                 QStringLiteral("roof.jpg|roof.mov|X|X"));
+        QCOMPARE(m_db.selectValue(QStringLiteral(
+                     "SELECT Picture || '|' || Video || '|' || COALESCE(X, '') || '|' || Remember "
+                     "FROM Questions WHERE rowid = 6")),
+                 QStringLiteral("roof.jpg|roof.mov||R"));
+        choose(QStringLiteral("Walls"));
+        QCOMPARE(frmContents::instance()->txtN()->text(), QStringLiteral("0"));
     }
 
     void renamedChapterStaysCurrent()

@@ -1,3 +1,4 @@
+#include "ChapterPanel.h"
 #include "DatabaseFaults.h"
 #include "Fixture.h"
 #include "Folders.h"
@@ -89,6 +90,7 @@ class ContentsFaultsTest : public QObject
     Q_OBJECT
 
 public:
+    // The chapter panel's operations first, in ChapterPanel's order.
     enum class Action { Add, Delete, Rename, Merge, Copy, Statistics, LoadChapter, StudyTime };
     Q_ENUM(Action)
 
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         const QStringList before = snapshot();
         frmContents *contents = frmContents::instance();
-        choose(source);
+        ChapterPanel::choose(source);
         QVERIFY(!contents->staCount()->text().contains(kUnreadable));
 
         const ExpectedSqlErrors errors;
@@ -197,37 +199,10 @@ private Q_SLOTS:
     }
 
 private:
-    void choose(const QString &chapter)
-    {
-        if (chapter.isEmpty())
-            return;
-        ListBox *list = frmContents::instance()->List1();
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text() == chapter)
-                list->setCurrentRow(i);
-        }
-    }
     void run(Action action, const QString &name)
     {
         frmContents *contents = frmContents::instance();
         switch (action) {
-        case Action::Add:
-            contents->cmdNew()->Push();
-            contents->txtNewChapter()->setText(name);
-            contents->cmdSave()->Push();
-            return;
-        case Action::Delete:
-            contents->cmdDelete()->Push();
-            return;
-        case Action::Rename:
-            contents->cmdInput()->Push();
-            break;
-        case Action::Merge:
-            contents->cmdMerge()->Push();
-            break;
-        case Action::Copy:
-            contents->cmdCopy()->Push();
-            break;
         case Action::Statistics:
             contents->cmdGet()->Push();
             return;
@@ -241,9 +216,9 @@ private:
             contents->txtNewHours()->setText(QStringLiteral("1"));
             contents->AddTimes();
             return;
+        default:
+            ChapterPanel::run(ChapterPanel::Operation(int(action)), name);
         }
-        contents->txtRename()->setText(name);
-        contents->cmdRename()->Push();
     }
     QStringList snapshot()
     {

@@ -434,6 +434,24 @@ int main(int argc, char **argv)
     Bench::printHeader();
     Bench bench;
 
+    // Whether an integrity check at opening would fit in a tenth of the launch (about
+    // 11 ms of the 108 ms that bench_launch measures): ours opens and checks, the floor is
+    // the opening as the program does it.
+    bench.measure(
+        QStringLiteral("opening with quick_check"), 5, {11, 0},
+        [&](int) {
+            Database checked;
+            checked.setDatabaseFile(scratch);
+            return qint64(checked.Connect()
+                          && checked.selectValue(QStringLiteral("PRAGMA quick_check"))
+                              == QLatin1String("ok"));
+        },
+        [&](int) {
+            Database opened;
+            opened.setDatabaseFile(scratch);
+            return qint64(opened.Connect());
+        });
+
     const int oneChapter = QuestionTable::count(db, chapter);
     const auto loadChapter
         = [&](int) { return qint64(QuestionTable::chapter(db, chapter).RecordCount()); };

@@ -239,10 +239,10 @@ void frmContents::AddTimes()
 {
     const QString chapter = finishedTestChapter();
     const StudyTime session{val(txtNewMinutes()->text()), val(txtNewHours()->text())};
-    if (ChapterTable::exists(MOX5D, chapter)) {
-        ChapterTable::addTimes(MOX5D, chapter, session);
-        MOX5D.Commit();
-    }
+    // A chapter without a row keeps no time; that is no failure.
+    if (!ChapterTable::addTimes(MOX5D, chapter, session))
+        MsgBox(QStringLiteral("The study time of ") + chapter
+               + QStringLiteral(" could not be saved. Nothing was changed."));
     if (!sameText(m_scoreChapter, chapter)) {
         showScoreOf(chapter);
         return;
@@ -301,6 +301,14 @@ void frmContents::cmdGet_Action()
     const QuestionStatistics counts = QuestionTable::statistics(MOX5D, chapter);
 
     List2()->clear();
+    // A bank that cannot be read is not an empty one: no figures, and no "has 0 questions".
+    if (bank < 0 || counts.failed) {
+        for (TextField *figure : {txtCC(), txtXX(), txtTC(), txtN(), txtUn()})
+            figure->clear();
+        staCount()->setText(QStringLiteral("The questions could not be read."));
+        setLight(-1);
+        return;
+    }
     for (const QString &stem : QuestionTable::stems(MOX5D, QuestionFilter::Incorrect, chapter)) {
         List2()->addItem(stem);
         List2()->addItem(QString());

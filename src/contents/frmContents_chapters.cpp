@@ -341,7 +341,13 @@ bool frmContents::choosePair(const QString &noSource, const QString &intoItself,
         txtRename()->setFocus();
         return false;
     }
-    if (QuestionTable::count(MOX5D, from) == 0) {
+    const int questions = QuestionTable::count(MOX5D, from);
+    if (questions < 0) {
+        MsgBox(QStringLiteral("The questions of ") + from + QStringLiteral(" could not be read.")
+               + kNothingChanged);
+        return false;
+    }
+    if (questions == 0) {
         MsgBox(QStringLiteral("Chapter ") + from + QStringLiteral(" has no questions to ") + verb
                + u'.');
         cmdCancel()->Push();

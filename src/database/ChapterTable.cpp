@@ -8,6 +8,8 @@
 #include "Transaction.h"
 #include "Values.h"
 
+#include <optional>
+
 namespace {
 
 const QString kTable = QStringLiteral("Chapters");
@@ -23,18 +25,66 @@ bool sameName(const QString &a, const QString &b)
     return a.trimmed().toUpper() == b.trimmed().toUpper();
 }
 
-// A name that stands for a chapter: a row of Chapters, or the chapter of some question or
-// of some history entry.
-bool found(Database &db, const QString &name)
+// Whether the chapter has a row; none when Chapters cannot be read.
+std::optional<bool> listed(Database &db, const QString &name)
 {
-    return usable(name)
-        && (ChapterTable::exists(db, name) || QuestionTable::count(db, name) > 0
-            || HistoryTable::forChapter(db, name).RecordCount() > 0);
+    const RecordSet rs = ChapterTable::find(db, name);
+    return rs.failed() ? std::nullopt : std::optional<bool>(rs.RecordCount() > 0);
+}
+
+// A name that stands for a chapter: a row of Chapters, or the chapter of some question or
+// of some history entry. None when one of them cannot be read.
+std::optional<bool> found(Database &db, const QString &name)
+{
+    if (!usable(name))
+        return false;
+    const std::optional<bool> row = listed(db, name);
+    if (!row || *row)
+        return row;
+    const int questions = QuestionTable::count(db, name);
+    if (questions != 0)
+        return questions > 0 ? std::optional<bool>(true) : std::nullopt;
+    const RecordSet history = HistoryTable::forChapter(db, name);
+    return history.failed() ? std::nullopt : std::optional<bool>(history.RecordCount() > 0);
+}
+
+// Runs `work` in one transaction, kept only when it answers Done. A check that refuses
+// (NotFound, Exists ...) changes nothing either; a failed statement, begin or commit
+// answers Failed.
+template<typename Work>
+ChapterTable::Change whole(Database &db, Work &&work)
+{
+    auto change = ChapterTable::Change::Failed;
+    const bool done = Transaction::run(db, [&] {
+        change = work();
+        return change == ChapterTable::Change::Done;
+    });
+    if (done)
+        return ChapterTable::Change::Done;
+    return change == ChapterTable::Change::Done ? ChapterTable::Change::Failed : change;
 }
 
 ChapterTable::Change result(bool ok)
 {
     return ok ? ChapterTable::Change::Done : ChapterTable::Change::Failed;
+}
+
+// Done when the source stands for a chapter, else NotFound or Failed.
+ChapterTable::Change source(Database &db, const QString &name)
+{
+    const std::optional<bool> there = found(db, name);
+    if (!there)
+        return ChapterTable::Change::Failed;
+    return *there ? ChapterTable::Change::Done : ChapterTable::Change::NotFound;
+}
+
+// Done when no chapter has the name yet, else Exists or Failed.
+ChapterTable::Change freeName(Database &db, const QString &name)
+{
+    const std::optional<bool> taken = listed(db, name);
+    if (!taken)
+        return ChapterTable::Change::Failed;
+    return *taken ? ChapterTable::Change::Exists : ChapterTable::Change::Done;
 }
 
 } // namespace
@@ -67,29 +117,31 @@ ChapterTable::Change ChapterTable::add(Database &db, const QString &chapter)
 {
     if (!usable(chapter))
         return Change::Reserved;
-    if (exists(db, chapter))
-        return Change::Exists;
-    DatabaseRecord record;
-    record.Column(QStringLiteral("Chapter"), chapter.trimmed());
-    record.Column(QStringLiteral("Line"), QStringLiteral("E"));
-    return result(db.InsertRecord(kTable, record) >= 0);
+    return whole(db, [&] {
+        if (const Change free = freeName(db, chapter); free != Change::Done)
+            return free;
+        DatabaseRecord record;
+        record.Column(QStringLiteral("Chapter"), chapter.trimmed());
+        record.Column(QStringLiteral("Line"), QStringLiteral("E"));
+        return result(db.InsertRecord(kTable, record) >= 0);
+    });
 }
 
 ChapterTable::Change ChapterTable::rename(Database &db, const QString &from, const QString &to)
 {
     if (!usable(to))
         return Change::Reserved;
-    if (!found(db, from))
-        return Change::NotFound;
-    if (exists(db, to))
-        return Change::Exists;
-    Transaction tx(db);
-    const bool ok = QuestionTable::renameChapter(db, from, to)
-        && HistoryTable::renameChapter(db, from, to)
-        && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE "
-                                        "UPPER(Chapter) = UPPER(?)"),
-                         {to.trimmed(), from.trimmed()});
-    return result(ok && tx.commit());
+    return whole(db, [&] {
+        if (const Change there = source(db, from); there != Change::Done)
+            return there;
+        if (const Change free = freeName(db, to); free != Change::Done)
+            return free;
+        return result(QuestionTable::renameChapter(db, from, to)
+                      && HistoryTable::renameChapter(db, from, to)
+                      && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE "
+                                                      "UPPER(Chapter) = UPPER(?)"),
+                                       {to.trimmed(), from.trimmed()}));
+    });
 }
 
 ChapterTable::Change ChapterTable::merge(Database &db, const QString &from, const QString &into)
@@ -98,9 +150,11 @@ ChapterTable::Change ChapterTable::merge(Database &db, const QString &from, cons
         return Change::Reserved;
     if (sameName(from, into))
         return Change::SameChapter;
-    if (!found(db, from))
-        return Change::NotFound;
-    return result(QuestionTable::renameChapter(db, from, into));
+    return whole(db, [&] {
+        if (const Change there = source(db, from); there != Change::Done)
+            return there;
+        return result(QuestionTable::renameChapter(db, from, into));
+    });
 }
 
 ChapterTable::Change ChapterTable::copy(Database &db, const QString &from, const QString &to)
@@ -109,21 +163,23 @@ ChapterTable::Change ChapterTable::copy(Database &db, const QString &from, const
         return Change::Reserved;
     if (sameName(from, to))
         return Change::SameChapter;
-    if (!found(db, from))
-        return Change::NotFound;
-    return result(QuestionTable::copyChapter(db, from, to));
+    return whole(db, [&] {
+        if (const Change there = source(db, from); there != Change::Done)
+            return there;
+        return result(QuestionTable::copyChapter(db, from, to));
+    });
 }
 
 ChapterTable::Change ChapterTable::remove(Database &db, const QString &chapter)
 {
-    if (!found(db, chapter))
-        return Change::NotFound;
-    Transaction tx(db);
-    const bool ok = HistoryTable::deleteChapter(db, chapter)
-        && QuestionTable::deleteChapter(db, chapter)
-        && db.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"),
-                         {chapter.trimmed()});
-    return result(ok && tx.commit());
+    return whole(db, [&] {
+        if (const Change there = source(db, chapter); there != Change::Done)
+            return there;
+        return result(
+            HistoryTable::deleteChapter(db, chapter) && QuestionTable::deleteChapter(db, chapter)
+            && db.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"),
+                             {chapter.trimmed()}));
+    });
 }
 
 bool ChapterTable::saveHighScore(Database &db, const QString &chapter, qint64 score)
@@ -136,18 +192,20 @@ bool ChapterTable::saveHighScore(Database &db, const QString &chapter, qint64 sc
 
 bool ChapterTable::clearAllStudyStatistics(Database &db)
 {
-    Transaction tx(db);
-    return HistoryTable::deleteAll(db)
-        && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E'")) && tx.commit();
+    return Transaction::run(db, [&] {
+        return HistoryTable::deleteAll(db)
+            && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E'"));
+    });
 }
 
 bool ChapterTable::clearStudyStatistics(Database &db, const QString &chapter)
 {
-    Transaction tx(db);
-    return db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E' WHERE UPPER(Chapter) = "
-                                        "UPPER(?)"),
-                         {chapter.trimmed()})
-        && HistoryTable::deleteChapter(db, chapter) && tx.commit();
+    return Transaction::run(db, [&] {
+        return db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = 'E' WHERE UPPER(Chapter) = "
+                                            "UPPER(?)"),
+                             {chapter.trimmed()})
+            && HistoryTable::deleteChapter(db, chapter);
+    });
 }
 
 StudyTime ChapterTable::studyTime(Database &db, const QString &chapter)
@@ -156,13 +214,21 @@ StudyTime ChapterTable::studyTime(Database &db, const QString &chapter)
     return {val(rs.Field(QStringLiteral("Minutes"))), val(rs.Field(QStringLiteral("Hours")))};
 }
 
-StudyTime ChapterTable::addTimes(Database &db, const QString &chapter, const StudyTime &session)
+bool ChapterTable::addTimes(Database &db, const QString &chapter, const StudyTime &session)
 {
-    const StudyTime total = studyTime(db, chapter).plus(session);
-    db.SQLExecute(QStringLiteral("UPDATE Chapters SET Minutes = ?, Hours = ? WHERE rowid = (SELECT "
-                                 "MIN(rowid) FROM Chapters WHERE UPPER(Chapter) = UPPER(?))"),
-                  {fmt0(total.minutes), fmt0(total.hours), chapter.trimmed()});
-    return total;
+    // One statement reads and writes the stored time, so that two programs adding at the
+    // same moment both count; the carry works as StudyTime::plus does.
+    return Transaction::run(db, [&] {
+        return db.SQLExecute(
+            QStringLiteral(
+                "UPDATE Chapters SET"
+                " Minutes = CAST((COALESCE(CAST(Minutes AS INTEGER), 0) + ?1) % 60 AS TEXT),"
+                " Hours = CAST(COALESCE(CAST(Hours AS INTEGER), 0) + ?2"
+                " + (COALESCE(CAST(Minutes AS INTEGER), 0) + ?1) / 60 AS TEXT)"
+                " WHERE rowid = (SELECT MIN(rowid) FROM Chapters WHERE UPPER(Chapter) = "
+                "UPPER(?3))"),
+            {session.minutes, session.hours, chapter.trimmed()});
+    });
 }
 
 StudyTime ChapterTable::totalStudyTime(Database &db)

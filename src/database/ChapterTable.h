@@ -15,8 +15,8 @@ struct StudyTime
 };
 
 // Table Chapters: one row per chapter in list order, with its high score (Line; "E" for
-// none) and study time. The functions that change a chapter's questions and history
-// with it run whole or not at all.
+// none) and study time. Every function that writes runs whole or not at all, its checks
+// included: a read that fails is never taken for "no such chapter" but answers Failed.
 class ChapterTable
 {
 public:
@@ -39,8 +39,10 @@ public:
     static Change rename(Database &db, const QString &from, const QString &to);
     // Moves the questions into another chapter; the rest stays.
     static Change merge(Database &db, const QString &from, const QString &into);
-    // Copies the questions with fresh bank numbers, after the destination's own; a copy
-    // keeps every other field of its question, picture and video included.
+    // Copies the questions with fresh bank numbers after the bank's highest, continuing the
+    // destination's question numbers. A copy keeps the question, its notes, level,
+    // teaching text, picture and video, but none of the memory of answers: it starts
+    // unanswered.
     static Change copy(Database &db, const QString &from, const QString &to);
     // Deletes the chapter's history, questions and row.
     static Change remove(Database &db, const QString &chapter);
@@ -52,8 +54,9 @@ public:
     static bool clearStudyStatistics(Database &db, const QString &chapter);
 
     static StudyTime studyTime(Database &db, const QString &chapter);
-    // Adds a session's time to the chapter's and returns the new total.
-    static StudyTime addTimes(Database &db, const QString &chapter, const StudyTime &session);
+    // Adds a session's time to the chapter's first row in one statement, so that writers at
+    // the same moment all count. A chapter without a row changes nothing and succeeds.
+    static bool addTimes(Database &db, const QString &chapter, const StudyTime &session);
     static StudyTime totalStudyTime(Database &db);
     static bool resetStudyTime(Database &db, const QString &chapter);
     static bool resetAllStudyTimes(Database &db);

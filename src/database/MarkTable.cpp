@@ -21,7 +21,11 @@ bool MarkTable::mark(RecordSet &marks)
 
 bool MarkTable::topUp(Database &db, int rows)
 {
-    const qint64 missing = rows - val(db.selectValue(QStringLiteral("SELECT count(*) FROM Mark")));
+    // A count that cannot be read is no count of 0: it would add rows that are there.
+    const RecordSet counted = db.query(QStringLiteral("SELECT count(*) AS n FROM Mark"));
+    if (counted.failed())
+        return false;
+    const qint64 missing = rows - val(counted.Field(QStringLiteral("n")));
     if (missing <= 0)
         return true;
     // One statement: the rows arrive together or not at all.

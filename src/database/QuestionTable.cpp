@@ -6,6 +6,8 @@
 #include "Transaction.h"
 #include "Values.h"
 
+#include <optional>
+
 namespace {
 
 const QString kTable = QStringLiteral("Questions");
@@ -37,7 +39,8 @@ QString test(QuestionFilter filter)
 // that equals the name without regard to case (Unicode case, through our UPPER). The walk
 // seeks through the index on Chapter from one distinct name to the next, so it costs the
 // number of chapters, not of questions; the index itself is on the plain column.
-QStringList storedSpellings(Database &db, const QString &chapter)
+// Empty when they cannot be read, which no caller may take for "no questions".
+std::optional<QStringList> storedSpellings(Database &db, const QString &chapter)
 {
     const RecordSet rs = db.query(
         QStringLiteral("WITH RECURSIVE names(name) AS ("
@@ -47,6 +50,8 @@ QStringList storedSpellings(Database &db, const QString &chapter)
                        " FROM names WHERE name IS NOT NULL)"
                        " SELECT name FROM names WHERE UPPER(name) = UPPER(?)"),
         {chapter.trimmed()});
+    if (rs.failed())
+        return std::nullopt;
     QStringList spellings;
     for (int row = 0; row < rs.RecordCount(); ++row)
         spellings << rs.valueAt(row, QStringLiteral("name"));
@@ -55,11 +60,15 @@ QStringList storedSpellings(Database &db, const QString &chapter)
 
 // "Chapter IN (?, ...)" over the chapter's stored spellings, which go to `params`: the
 // same rows as UPPER(Chapter) = UPPER(name), found through the index. The statement's
-// text depends on how many spellings there are, never on what they are.
-QString inChapter(Database &db, const QString &chapter, SqlParams &params)
+// text depends on how many spellings there are, never on what they are. Empty when the
+// spellings cannot be read.
+std::optional<QString> inChapter(Database &db, const QString &chapter, SqlParams &params)
 {
+    const std::optional<QStringList> spellings = storedSpellings(db, chapter);
+    if (!spellings)
+        return std::nullopt;
     QStringList marks;
-    for (const QString &spelling : storedSpellings(db, chapter)) {
+    for (const QString &spelling : *spellings) {
         marks << QStringLiteral("?");
         params << spelling;
     }
@@ -67,39 +76,79 @@ QString inChapter(Database &db, const QString &chapter, SqlParams &params)
 }
 
 // `where` (a condition, or empty) narrowed to the chapter unless it is "All", as the
-// text after WHERE; empty when nothing narrows the rows.
-QString narrowed(Database &db, const QString &where, const QString &chapter, SqlParams &params)
+// whole WHERE clause; empty text when nothing narrows the rows, none when the chapter
+// cannot be read.
+std::optional<QString> whereNarrowed(Database &db, const QString &where, const QString &chapter,
+                                     SqlParams &params)
 {
-    if (QuestionDatabase::isAll(chapter))
-        return where;
-    const QString inIt = inChapter(db, chapter, params);
-    return where.isEmpty() ? inIt : where + QStringLiteral(" AND") + inIt;
-}
-
-QString whereClause(const QString &condition)
-{
+    QString condition = where;
+    if (!QuestionDatabase::isAll(chapter)) {
+        const std::optional<QString> inIt = inChapter(db, chapter, params);
+        if (!inIt)
+            return std::nullopt;
+        condition = where.isEmpty() ? *inIt : where + QStringLiteral(" AND") + *inIt;
+    }
     return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.trimmed();
 }
 
-bool updateAll(Database &db, const QList<QString> &statements, const SqlParams &params = {})
+// The first column of a one-row select as a whole number; none when it cannot be read.
+std::optional<qint64> number(Database &db, const QString &sql, const SqlParams &params = {})
 {
-    Transaction tx(db);
-    for (const QString &sql : statements) {
-        if (!db.SQLExecute(sql, params))
-            return false;
-    }
-    return tx.commit();
+    const RecordSet rs = db.query(sql, params);
+    if (rs.failed() || rs.columns().isEmpty())
+        return std::nullopt;
+    return val(rs.valueAt(0, rs.columns().first()));
+}
+
+// The chapter's questions, or of the whole bank for "All", selected with `head`.
+RecordSet selectChapter(Database &db, const QString &chapter, const QString &condition,
+                        const QString &order, SqlParams params = {})
+{
+    const std::optional<QString> where = whereNarrowed(db, condition, chapter, params);
+    if (!where)
+        return RecordSet::failure();
+    return db.select(kTable, *where + order, params);
+}
+
+int countWhere(Database &db, const QString &condition, const QString &chapter)
+{
+    SqlParams params;
+    const std::optional<QString> where = whereNarrowed(db, condition, chapter, params);
+    const std::optional<qint64> n = where ? number(db, kCount + *where, params) : std::nullopt;
+    return n ? int(*n) : -1;
+}
+
+bool updateAll(Database &db, const QList<QString> &statements)
+{
+    return Transaction::run(db, [&] {
+        for (const QString &sql : statements) {
+            if (!db.SQLExecute(sql))
+                return false;
+        }
+        return true;
+    });
+}
+
+// `head` + the chapter's WHERE clause, run in one transaction with the read of the
+// chapter's spellings, so that a failed read changes nothing and says so.
+bool updateChapter(Database &db, const QString &head, const QString &chapter, SqlParams params = {})
+{
+    return Transaction::run(db, [&] {
+        const std::optional<QString> where = whereNarrowed(db, {}, chapter, params);
+        return where && db.SQLExecute(head + *where, params);
+    });
 }
 
 bool renumber(Database &db, const QString &sql, const QList<qint64> &rowids)
 {
-    Transaction tx(db);
-    qint64 number = 0;
-    for (qint64 rowid : rowids) {
-        if (!db.SQLExecute(sql, {fmt0(++number), rowid}))
-            return false;
-    }
-    return tx.commit();
+    return Transaction::run(db, [&] {
+        qint64 n = 0;
+        for (qint64 rowid : rowids) {
+            if (!db.SQLExecute(sql, {fmt0(++n), rowid}))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool writeFields(RecordSet &rs, const QList<QPair<QString, QString>> &fields)
@@ -111,20 +160,37 @@ bool writeFields(RecordSet &rs, const QList<QPair<QString, QString>> &fields)
     return rs.Update();
 }
 
+std::optional<qint64> nextBankNumber(Database &db)
+{
+    const std::optional<qint64> last = number(
+        db, QStringLiteral("SELECT COALESCE(MAX(CAST(Call AS INTEGER)), 0) FROM Questions"));
+    return last ? std::optional<qint64>(*last + 1) : std::nullopt;
+}
+
+std::optional<qint64> nextChapterNumber(Database &db, const QString &chapter)
+{
+    SqlParams params;
+    const std::optional<QString> where = inChapter(db, chapter, params);
+    if (!where)
+        return std::nullopt;
+    const std::optional<qint64> last = number(
+        db,
+        QStringLiteral("SELECT COALESCE(MAX(CAST(QNUM AS INTEGER)), 0) FROM Questions WHERE")
+            + *where,
+        params);
+    return last ? std::optional<qint64>(*last + 1) : std::nullopt;
+}
+
 } // namespace
 
 RecordSet QuestionTable::chapter(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, {}, chapter, params));
-    return db.select(kTable, where + kStoredOrder, params);
+    return selectChapter(db, chapter, {}, kStoredOrder);
 }
 
 int QuestionTable::count(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, {}, chapter, params));
-    return int(val(db.selectValue(kCount + where, params)));
+    return countWhere(db, {}, chapter);
 }
 
 QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapter)
@@ -140,7 +206,10 @@ QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapte
         + QStringLiteral(", COALESCE(sum((%1) AND (%2)), 0) AS incorrectAnswered")
               .arg(test(QuestionFilter::Incorrect), test(QuestionFilter::Answered))
         + QStringLiteral(" FROM Questions");
-    const RecordSet rs = db.query(head + whereClause(narrowed(db, {}, chapter, params)), params);
+    const std::optional<QString> where = whereNarrowed(db, {}, chapter, params);
+    const RecordSet rs = where ? db.query(head + *where, params) : RecordSet::failure();
+    if (rs.failed())
+        return {.failed = true};
     return {int(val(rs.Field(QStringLiteral("total")))),
             int(val(rs.Field(QStringLiteral("incorrect")))),
             int(val(rs.Field(QStringLiteral("unanswered")))),
@@ -150,17 +219,16 @@ QuestionStatistics QuestionTable::statistics(Database &db, const QString &chapte
 
 RecordSet QuestionTable::filtered(Database &db, QuestionFilter filter, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, test(filter), chapter, params));
-    return db.select(kTable, where + kStoredOrder, params);
+    return selectChapter(db, chapter, test(filter), kStoredOrder);
 }
 
 QStringList QuestionTable::stems(Database &db, QuestionFilter filter, const QString &chapter)
 {
     SqlParams params;
-    const QString where = whereClause(narrowed(db, test(filter), chapter, params));
-    const RecordSet rs
-        = db.query(QStringLiteral("SELECT Question FROM Questions") + where + kStoredOrder, params);
+    const std::optional<QString> where = whereNarrowed(db, test(filter), chapter, params);
+    const RecordSet rs = where
+        ? db.query(QStringLiteral("SELECT Question FROM Questions") + *where + kStoredOrder, params)
+        : RecordSet::failure();
     QStringList texts;
     texts.reserve(rs.RecordCount());
     for (int row = 0; row < rs.RecordCount(); ++row)
@@ -170,9 +238,7 @@ QStringList QuestionTable::stems(Database &db, QuestionFilter filter, const QStr
 
 int QuestionTable::countFiltered(Database &db, QuestionFilter filter, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, test(filter), chapter, params));
-    return int(val(db.selectValue(kCount + where, params)));
+    return countWhere(db, test(filter), chapter);
 }
 
 RecordSet QuestionTable::search(Database &db, const QString &text)
@@ -196,9 +262,11 @@ RecordSet QuestionTable::withMarker(Database &db, NoteMarker marker)
 RecordSet QuestionTable::random(Database &db, const QString &chapter, int count)
 {
     SqlParams params;
-    const QString where = whereClause(narrowed(db, {}, chapter, params));
+    const std::optional<QString> where = whereNarrowed(db, {}, chapter, params);
+    if (!where)
+        return RecordSet::failure();
     params << qMax(0, count);
-    return db.select(kTable, where + QStringLiteral(" ORDER BY random() LIMIT ?"), params);
+    return db.select(kTable, *where + QStringLiteral(" ORDER BY random() LIMIT ?"), params);
 }
 
 RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &chapters, int count)
@@ -211,7 +279,10 @@ RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &cha
     }
     QStringList spellings;
     for (const QString &chapter : chapters) {
-        for (const QString &spelling : storedSpellings(db, chapter)) {
+        const std::optional<QStringList> stored = storedSpellings(db, chapter);
+        if (!stored)
+            return RecordSet::failure();
+        for (const QString &spelling : *stored) {
             if (!spellings.contains(spelling))
                 spellings << spelling;
         }
@@ -231,9 +302,7 @@ RecordSet QuestionTable::randomFromChapters(Database &db, const QStringList &cha
 
 RecordSet QuestionTable::shuffled(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, {}, chapter, params));
-    return db.select(kTable, where + QStringLiteral(" ORDER BY random()"), params);
+    return selectChapter(db, chapter, {}, QStringLiteral(" ORDER BY random()"));
 }
 
 bool QuestionTable::isRightAnswer(const QString &chosen, const QString &answer)
@@ -304,63 +373,67 @@ bool QuestionTable::setVideo(RecordSet &rs, const QString &fileName)
 
 qint64 QuestionTable::nextCall(Database &db)
 {
-    return val(db.selectValue(
-               QStringLiteral("SELECT COALESCE(MAX(CAST(Call AS INTEGER)), 0) FROM Questions")))
-        + 1;
+    return nextBankNumber(db).value_or(0);
 }
 
 qint64 QuestionTable::nextQNUM(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString sql = QStringLiteral("SELECT COALESCE(MAX(CAST(QNUM AS INTEGER)), 0) "
-                                       "FROM Questions WHERE")
-        + inChapter(db, chapter, params);
-    return val(db.selectValue(sql, params)) + 1;
+    return nextChapterNumber(db, chapter).value_or(0);
 }
 
 qint64 QuestionTable::insert(Database &db, const QuestionFields &f)
 {
-    Transaction tx(db);
-    DatabaseRecord record;
-    record.Column(QStringLiteral("Question"), f.Question.trimmed());
-    record.Column(QStringLiteral("Answer"), f.Answer.trimmed());
-    record.Column(QStringLiteral("QNUM"), fmt0(nextQNUM(db, f.Chapter)));
-    record.Column(QStringLiteral("Call"), fmt0(nextCall(db)));
-    record.Column(QStringLiteral("A"), f.A.trimmed());
-    record.Column(QStringLiteral("B"), f.B.trimmed());
-    record.Column(QStringLiteral("C"), f.C.trimmed());
-    record.Column(QStringLiteral("D"), f.D.trimmed());
-    record.Column(QStringLiteral("Chapter"), f.Chapter.trimmed());
-    record.Column(QStringLiteral("Memo"), f.Memo.trimmed());
-    record.Column(QStringLiteral("FF"), f.FF.trimmed());
-    record.Column(QStringLiteral("Teach"), f.Teach.trimmed());
-    record.Column(QStringLiteral("Remember"), QStringLiteral("R"));
-    const qint64 rowid = db.InsertRecord(kTable, record);
-    return rowid >= 0 && tx.commit() ? rowid : -1;
+    qint64 rowid = -1;
+    const bool ok = Transaction::run(db, [&] {
+        const std::optional<qint64> qnum = nextChapterNumber(db, f.Chapter);
+        const std::optional<qint64> call = nextBankNumber(db);
+        if (!qnum || !call)
+            return false;
+        DatabaseRecord record;
+        record.Column(QStringLiteral("Question"), f.Question.trimmed());
+        record.Column(QStringLiteral("Answer"), f.Answer.trimmed());
+        record.Column(QStringLiteral("QNUM"), fmt0(*qnum));
+        record.Column(QStringLiteral("Call"), fmt0(*call));
+        record.Column(QStringLiteral("A"), f.A.trimmed());
+        record.Column(QStringLiteral("B"), f.B.trimmed());
+        record.Column(QStringLiteral("C"), f.C.trimmed());
+        record.Column(QStringLiteral("D"), f.D.trimmed());
+        record.Column(QStringLiteral("Chapter"), f.Chapter.trimmed());
+        record.Column(QStringLiteral("Memo"), f.Memo.trimmed());
+        record.Column(QStringLiteral("FF"), f.FF.trimmed());
+        record.Column(QStringLiteral("Teach"), f.Teach.trimmed());
+        record.Column(QStringLiteral("Remember"), QStringLiteral("R"));
+        rowid = db.InsertRecord(kTable, record);
+        return rowid >= 0;
+    });
+    return ok ? rowid : -1;
 }
 
 qint64 QuestionTable::insertCopy(Database &db, const QuestionFields &fields)
 {
-    Transaction tx(db);
-    const qint64 rowid = insert(db, fields);
-    if (rowid < 0
-        || !db.SQLExecute(QStringLiteral("UPDATE Questions SET Picture = ?, Video = ? "
-                                         "WHERE rowid = ?"),
-                          {fields.Picture.trimmed(), fields.Video.trimmed(), rowid}))
-        return -1;
-    return tx.commit() ? rowid : -1;
+    qint64 rowid = -1;
+    const bool ok = Transaction::run(db, [&] {
+        rowid = insert(db, fields);
+        return rowid >= 0
+            && db.SQLExecute(QStringLiteral("UPDATE Questions SET Picture = ?, Video = ? "
+                                            "WHERE rowid = ?"),
+                             {fields.Picture.trimmed(), fields.Video.trimmed(), rowid});
+    });
+    return ok ? rowid : -1;
 }
 
 bool QuestionTable::remove(Database &db, qint64 rowid)
 {
-    Transaction tx(db);
-    const QString chapter
-        = db.selectValue(QStringLiteral("SELECT Chapter FROM Questions WHERE rowid = ?"), {rowid});
-    if (!db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE rowid = ?"), {rowid})
-        || db.changes() != 1)
-        return false;
-    const RecordSet rest = QuestionTable::chapter(db, chapter);
-    return renumberQNUM(db, rest.rowids()) && tx.commit();
+    return Transaction::run(db, [&] {
+        const RecordSet row
+            = db.query(QStringLiteral("SELECT Chapter FROM Questions WHERE rowid = ?"), {rowid});
+        if (row.RecordCount() != 1
+            || !db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE rowid = ?"), {rowid})
+            || db.changes() != 1)
+            return false;
+        const RecordSet rest = QuestionTable::chapter(db, row.Field(QStringLiteral("Chapter")));
+        return !rest.failed() && renumberQNUM(db, rest.rowids());
+    });
 }
 
 bool QuestionTable::renumberQNUM(Database &db, const QList<qint64> &rowids)
@@ -388,17 +461,13 @@ bool QuestionTable::clearQuestionMemoryAndHighScores(Database &db)
 
 bool QuestionTable::clearIncorrectMemory(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, {}, chapter, params));
-    return db.SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'") + where,
-                         params);
+    return updateChapter(db, QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'"),
+                         chapter);
 }
 
 bool QuestionTable::clearElephantMemory(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = whereClause(narrowed(db, {}, chapter, params));
-    return db.SQLExecute(QStringLiteral("UPDATE Questions SET Elephant = ''") + where, params);
+    return updateChapter(db, QStringLiteral("UPDATE Questions SET Elephant = ''"), chapter);
 }
 
 bool QuestionTable::clearMarkers(Database &db)
@@ -408,34 +477,50 @@ bool QuestionTable::clearMarkers(Database &db)
 
 bool QuestionTable::renameChapter(Database &db, const QString &from, const QString &to)
 {
-    SqlParams params{to.trimmed()};
-    const QString where = inChapter(db, from, params);
-    return db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE") + where, params);
+    // A chapter, never the whole bank: "All" is just a name here.
+    return Transaction::run(db, [&] {
+        SqlParams params{to.trimmed()};
+        const std::optional<QString> where = inChapter(db, from, params);
+        return where
+            && db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE") + *where,
+                             params);
+    });
 }
 
 bool QuestionTable::copyChapter(Database &db, const QString &from, const QString &to)
 {
     // Copies in stored order with fresh bank numbers, continuing the destination's
-    // question numbers; every other column, media and memory flags included, goes along.
-    Transaction tx(db);
-    const qint64 firstCall = nextCall(db);
-    const qint64 firstQNUM = nextQNUM(db, to);
-    // The spellings' plain placeholders follow ?3 in the text, so they number from ?4.
-    SqlParams params{firstCall, firstQNUM, to.trimmed()};
-    const QString kept = QStringLiteral("Question, Answer, A, B, C, D, Picture, E, picbox, X, "
-                                        "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, "
-                                        "Teach, Remember, XX");
-    const QString sql = QStringLiteral("INSERT INTO Questions (%1, QNUM, Call, Chapter) "
-                                       "SELECT %1, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), ?3 "
-                                       "FROM (SELECT *, row_number() OVER (ORDER BY rowid) - 1 "
-                                       "AS n FROM Questions WHERE%2) ORDER BY n")
-                            .arg(kept, inChapter(db, from, params));
-    return db.SQLExecute(sql, params) && tx.commit();
+    // question numbers. A copy is a question nobody has answered yet: it keeps the text,
+    // notes, level, teaching text, picture and video, but none of the memory of answers
+    // (X, Elephant, E, Snoop, the session mark XX), and Remember starts at "R".
+    return Transaction::run(db, [&] {
+        const std::optional<qint64> firstCall = nextBankNumber(db);
+        const std::optional<qint64> firstQNUM = nextChapterNumber(db, to);
+        if (!firstCall || !firstQNUM)
+            return false;
+        // The spellings' plain placeholders follow ?3 in the text, so they number from ?4.
+        SqlParams params{*firstCall, *firstQNUM, to.trimmed()};
+        const std::optional<QString> where = inChapter(db, from, params);
+        if (!where)
+            return false;
+        const QString kept = QStringLiteral("Question, Answer, A, B, C, D, Picture, picbox, Memo, "
+                                            "FF, Photo, D_Strip1, Video, Teach");
+        const QString sql
+            = QStringLiteral("INSERT INTO Questions (%1, QNUM, Call, Chapter, Remember) "
+                             "SELECT %1, CAST(?2 + n AS TEXT), CAST(?1 + n AS TEXT), ?3, 'R' "
+                             "FROM (SELECT *, row_number() OVER (ORDER BY rowid) - 1 "
+                             "AS n FROM Questions WHERE%2) ORDER BY n")
+                  .arg(kept, *where);
+        return db.SQLExecute(sql, params);
+    });
 }
 
 bool QuestionTable::deleteChapter(Database &db, const QString &chapter)
 {
-    SqlParams params;
-    const QString where = inChapter(db, chapter, params);
-    return db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE") + where, params);
+    return Transaction::run(db, [&] {
+        SqlParams params;
+        const std::optional<QString> where = inChapter(db, chapter, params);
+        return where
+            && db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE") + *where, params);
+    });
 }

@@ -39,15 +39,18 @@ struct QuestionStatistics
     int unanswered = 0; // Remember = "R"
     int answered = 0; // Remember = "X"
     int incorrectAnswered = 0; // both: answered since the last reset, and wrong
+    bool failed = false; // the questions could not be read: every count is 0
 };
 
 // Table Questions. Every function that takes a chapter treats "All" as the whole bank;
-// chapters match without regard to case. Rows come in stored order unless random.
+// chapters match without regard to case. Rows come in stored order unless random. A read
+// that fails is never taken for "no questions": record sets come back failed(), counts
+// as -1, and a write that needed the read changes nothing and returns false.
 class QuestionTable
 {
 public:
     static RecordSet chapter(Database &db, const QString &chapter);
-    static int count(Database &db, const QString &chapter);
+    static int count(Database &db, const QString &chapter); // -1: could not be read
 
     // All the counts in one pass over the table.
     static QuestionStatistics statistics(Database &db, const QString &chapter);
@@ -93,6 +96,7 @@ public:
     static qint64 insert(Database &db, const QuestionFields &fields);
     // The same for a copy of a question, which keeps its picture and video.
     static qint64 insertCopy(Database &db, const QuestionFields &fields);
+    // 0 when the bank cannot be read.
     static qint64 nextCall(Database &db);
     static qint64 nextQNUM(Database &db, const QString &chapter);
 
@@ -113,7 +117,9 @@ public:
     // Remember back to "R" on every question.
     static bool clearMarkers(Database &db);
 
-    // Chapter-wide operations, for the chapter functions to combine.
+    // Chapter-wide operations, for the chapter functions to combine. A copy takes fresh
+    // bank numbers after the bank's highest and continues the destination's question
+    // numbers; it keeps no memory of answers and starts unanswered ("R").
     static bool renameChapter(Database &db, const QString &from, const QString &to);
     static bool copyChapter(Database &db, const QString &from, const QString &to);
     static bool deleteChapter(Database &db, const QString &chapter);

@@ -1,5 +1,7 @@
 #include "SqliteConnection.h"
 
+#include "DatabaseFaults.h"
+
 #include <QDebug>
 
 #include <cstring>
@@ -85,6 +87,13 @@ int bind(sqlite3_stmt *stmt, int index, const QVariant &value)
 
 Statement SqliteConnection::prepare(const QString &sql, const QList<QVariant> &params)
 {
+    if (DatabaseFaults::fails(sql))
+        return {};
+    return prepareStatement(sql, params);
+}
+
+Statement SqliteConnection::prepareStatement(const QString &sql, const QList<QVariant> &params)
+{
     sqlite3_stmt *raw = nullptr;
     const char *tail = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -120,7 +129,19 @@ Statement SqliteConnection::prepare(const QString &sql, const QList<QVariant> &p
 
 bool SqliteConnection::execute(const QString &sql, const QList<QVariant> &params)
 {
-    const Statement stmt = prepare(sql, params);
+    return run(prepare(sql, params), sql);
+}
+
+void SqliteConnection::rollBackSavepoint(const QString &name)
+{
+    const QString rollBack = QStringLiteral("ROLLBACK TO ") + quoted(name);
+    const QString release = QStringLiteral("RELEASE ") + quoted(name);
+    run(prepareStatement(rollBack, {}), rollBack);
+    run(prepareStatement(release, {}), release);
+}
+
+bool SqliteConnection::run(Statement stmt, const QString &sql)
+{
     if (!stmt)
         return false;
     int rc;

@@ -35,6 +35,9 @@ public:
     Statement prepare(const QString &sql, const QList<QVariant> &params);
     // Runs a statement that returns no rows.
     bool execute(const QString &sql, const QList<QVariant> &params = {});
+    // Rolls the innermost savepoint back and ends it; the test hook of DatabaseFaults
+    // leaves it alone, since it is the way back from an injected failure.
+    void rollBackSavepoint(const QString &name);
     void logError(const QString &sql) const;
 
     // Savepoints open on this connection.
@@ -44,5 +47,8 @@ public:
     static QString quoted(const QString &identifier);
 
 private:
+    Statement prepareStatement(const QString &sql, const QList<QVariant> &params);
+    bool run(Statement stmt, const QString &sql);
+
     sqlite3 *m_db;
 };

@@ -34,8 +34,7 @@ void Transaction::rollback()
 {
     if (!m_conn)
         return;
-    m_conn->execute(QStringLiteral("ROLLBACK TO tx"));
-    m_conn->execute(QStringLiteral("RELEASE tx"));
+    m_conn->rollBackSavepoint(QStringLiteral("tx"));
     end();
 }
 

@@ -18,8 +18,19 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Whether the transaction began; statements run without one otherwise, each on its own.
+    bool isOpen() const { return m_conn != nullptr; }
     bool commit();
     void rollback();
+
+    // Runs `work` in one transaction and commits when it returns true. False, with nothing
+    // changed, when the transaction cannot begin, `work` returns false or the commit fails.
+    template<typename Work>
+    static bool run(Database &db, Work &&work)
+    {
+        Transaction tx(db);
+        return tx.isOpen() && work() && tx.commit();
+    }
 
 private:
     void end();

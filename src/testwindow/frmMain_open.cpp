@@ -120,7 +120,11 @@ void frmMain::Open()
     label("txtOption")->setText(rs2.Field(QStringLiteral("state")));
     applyAnswerMode(true);
 
-    if (txtChapter()->text().isEmpty()) {
+    // Questions that cannot be read are no empty chapter: no offer to add some, but the
+    // read error, once the opening and the launch are over.
+    if (rs.failed()) {
+        control<Timer>(QStringLiteral("Timer8"))->setMode(Timer::Single);
+    } else if (txtChapter()->text().isEmpty()) {
         auto *cmdNew = button("cmdNew");
         cmdNew->setEnabled(true);
         txtChapter()->setText(txtK()->text());

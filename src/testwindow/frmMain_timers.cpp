@@ -198,8 +198,10 @@ void frmMain::Timer7_Action()
 
 void frmMain::Timer8_Action()
 {
-    if (AskYesNo(QStringLiteral("There are no questions in Chapter ") + txtK()->text()
-                 + QStringLiteral(", would you like to add some?")))
+    if (rs.failed()) {
+        MsgBox(QStringLiteral("The questions could not be read."));
+    } else if (AskYesNo(QStringLiteral("There are no questions in Chapter ") + txtK()->text()
+                        + QStringLiteral(", would you like to add some?")))
         return; // the opening left the form ready for a new question
     frmContents::instance()->Show();
     Close();

@@ -1,3 +1,4 @@
+#include "ChapterPanel.h"
 #include "Fixture.h"
 #include "ListBox.h"
 #include "ScriptedMessages.h"
@@ -100,8 +101,7 @@ class ContentsChaptersTest : public QObject
     Q_OBJECT
 
 public:
-    enum class Operation { Add, Delete, Rename, Merge, Copy };
-    Q_ENUM(Operation)
+    using Operation = ChapterPanel::Operation;
 
 private Q_SLOTS:
     void init()
@@ -269,14 +269,17 @@ private Q_SLOTS:
         QCOMPARE(rows(contents->List1()), chapters);
     }
 
-    void copiesKeepPictureAndVideo()
+    // A copy keeps its picture and video, but starts unanswered: nobody answered it wrong.
+    void copiesKeepPictureAndVideoButNoMemory()
     {
         choose(QStringLiteral("Roofs"));
         run(Operation::Copy, QStringLiteral("Walls"));
-        QCOMPARE(m_db.selectValue(
-                     QStringLiteral("SELECT Picture || '|' || Video || '|' || X || '|' || Remember "
-                                    "FROM Questions WHERE rowid = 6")),
-                 QStringLiteral("roof.jpg|roof.mov|X|X"));
+        QCOMPARE(m_db.selectValue(QStringLiteral(
+                     "SELECT Picture || '|' || Video || '|' || COALESCE(X, '') || '|' || Remember "
+                     "FROM Questions WHERE rowid = 6")),
+                 QStringLiteral("roof.jpg|roof.mov||R"));
+        choose(QStringLiteral("Walls"));
+        QCOMPARE(frmContents::instance()->txtN()->text(), QStringLiteral("0"));
     }
 
     void renamedChapterStaysCurrent()
@@ -417,45 +420,11 @@ private Q_SLOTS:
     }
 
 private:
-    static QStringList rows(const ListBox *list)
+    static QStringList rows(const ListBox *list) { return ChapterPanel::rows(list); }
+    static void choose(const QString &chapter) { ChapterPanel::choose(chapter); }
+    static void run(Operation operation, const QString &name = {})
     {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
-    void choose(const QString &chapter)
-    {
-        ListBox *list = frmContents::instance()->List1();
-        if (chapter.isEmpty())
-            list->clearSelection();
-        else
-            list->setCurrentRow(rows(list).indexOf(chapter));
-    }
-    void run(Operation operation, const QString &name = {})
-    {
-        frmContents *contents = frmContents::instance();
-        switch (operation) {
-        case Operation::Add:
-            contents->cmdNew()->Push();
-            contents->txtNewChapter()->setText(name);
-            contents->cmdSave()->Push();
-            return;
-        case Operation::Delete:
-            contents->cmdDelete()->Push();
-            return;
-        case Operation::Rename:
-            contents->cmdInput()->Push();
-            break;
-        case Operation::Merge:
-            contents->cmdMerge()->Push();
-            break;
-        case Operation::Copy:
-            contents->cmdCopy()->Push();
-            break;
-        }
-        contents->txtRename()->setText(name);
-        contents->cmdRename()->Push();
+        ChapterPanel::run(operation, name);
     }
     // One column, or two joined by "@", of every row in stored order.
     QStringList column(const char *table, const char *first, const char *second = nullptr)

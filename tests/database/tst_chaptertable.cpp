@@ -197,18 +197,25 @@ private Q_SLOTS:
             "Snoop = 'B', Photo = 'ph', D_Strip1 = 's', Video = 'Splint.mov', Teach = 't', "
             "Remember = 'X', XX = 'x' WHERE rowid = 3")));
         const QStringList before = tableText(*m_db, "Questions");
+        const QuestionStatistics destination = QuestionTable::statistics(*m_db, to);
         QCOMPARE(ChapterTable::copy(*m_db, QStringLiteral("doctor's orders"), to), Change::Done);
 
         // The sources in stored order: q1 (QNUM 5), q3 (2), q6 (10); highest Call is 40.
         const RecordSet all = QuestionTable::chapter(*m_db, QStringLiteral("All"));
         QCOMPARE(all.RecordCount(), 10);
         const QStringList renumbered{"ID", "QNUM", "Call", "Chapter"};
+        // A copy starts unanswered: no memory of answers goes along.
+        const QStringList memory{"X", "Elephant", "E", "Snoop", "XX", "Remember"};
         for (int i = 0; i < 3; ++i) {
             const int row = 7 + i;
             const int source = QList<int>{0, 2, 5}.at(i);
             for (const QString &column : all.columns()) {
-                if (!renumbered.contains(column, Qt::CaseInsensitive))
+                if (memory.contains(column, Qt::CaseInsensitive)) {
+                    QCOMPARE(all.valueAt(row, column),
+                             column == QLatin1String("Remember") ? QStringLiteral("R") : QString());
+                } else if (!renumbered.contains(column, Qt::CaseInsensitive)) {
                     QCOMPARE(all.valueAt(row, column), all.valueAt(source, column));
+                }
             }
             QCOMPARE(all.valueAt(row, QStringLiteral("Question")),
                      (QStringList{"q1", "q3", "q6"}).at(i));
@@ -217,6 +224,15 @@ private Q_SLOTS:
             QCOMPARE(all.valueAt(row, QStringLiteral("Call")), QString::number(41 + i));
         }
         QCOMPARE(all.valueAt(8, QStringLiteral("Video")), QStringLiteral("Splint.mov"));
+        QCOMPARE(all.valueAt(8, QStringLiteral("Picture")), QStringLiteral("Splint.jpg"));
+        // Nothing of the copies shows in the wrong-answer drills before they are answered.
+        for (QuestionFilter drill :
+             {QuestionFilter::Incorrect, QuestionFilter::Elephant, QuestionFilter::Answered})
+            QVERIFY(!QuestionTable::filtered(*m_db, drill, to).rowids().contains(9));
+        const QuestionStatistics after = QuestionTable::statistics(*m_db, to);
+        QCOMPARE(after.incorrect, destination.incorrect);
+        QCOMPARE(after.answered, destination.answered);
+        QCOMPARE(after.unanswered, destination.unanswered + 3);
         QCOMPARE(tableText(*m_db, "Questions").mid(0, 7), before);
         QCOMPARE(tableText(*m_db, "Chapters"), m_before.value("Chapters"));
         QCOMPARE(tableText(*m_db, "Remember"), m_before.value("Remember"));
@@ -410,10 +426,7 @@ private Q_SLOTS:
         QVERIFY(m_db->SQLExecute(QStringLiteral("UPDATE Chapters SET Minutes = ?, Hours = ? "
                                                 "WHERE rowid = 3"),
                                  {minutes, hours}));
-        const StudyTime total
-            = ChapterTable::addTimes(*m_db, QStringLiteral("AIRWAY"), {addMinutes, addHours});
-        QCOMPARE(total.minutes, minutesAfter);
-        QCOMPARE(total.hours, hoursAfter);
+        QVERIFY(ChapterTable::addTimes(*m_db, QStringLiteral("AIRWAY"), {addMinutes, addHours}));
         QCOMPARE(stored(*m_db, "Chapters", "Minutes", 3), QString::number(minutesAfter));
         QCOMPARE(stored(*m_db, "Chapters", "Hours", 3), QString::number(hoursAfter));
         const StudyTime read = ChapterTable::studyTime(*m_db, QStringLiteral("airway"));
@@ -427,7 +440,7 @@ private Q_SLOTS:
         StudyTime total = ChapterTable::totalStudyTime(*m_db);
         QCOMPARE(total.minutes, 5);
         QCOMPARE(total.hours, 4);
-        ChapterTable::addTimes(*m_db, kDoctors, {59, 0});
+        QVERIFY(ChapterTable::addTimes(*m_db, kDoctors, {59, 0}));
         total = ChapterTable::totalStudyTime(*m_db);
         QCOMPARE(total.minutes, 4);
         QCOMPARE(total.hours, 5);

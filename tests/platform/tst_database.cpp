@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "DatabaseFaults.h"
 #include "DatabaseRecord.h"
 #include "Fixture.h"
 #include "Folders.h"
@@ -216,6 +217,83 @@ private Q_SLOTS:
         Fixture::connect(other);
         QCOMPARE(other.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Y'")),
                  QStringLiteral("4"));
+    }
+
+    // The test hook fails the statements it is armed for, and only those.
+    void injectedFaultsFailTheChosenStatements_data()
+    {
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QString>("matching");
+        QTest::addColumn<QList<bool>>("succeeds");
+        QTest::newRow("counting only") << 0 << QString() << QList<bool>{true, true, true};
+        QTest::newRow("second statement") << 2 << QString() << QList<bool>{true, false, true};
+        QTest::newRow("matching text")
+            << 0 << QStringLiteral("delete from") << QList<bool>{true, true, false};
+    }
+    void injectedFaultsFailTheChosenStatements()
+    {
+        QFETCH(int, nth);
+        QFETCH(QString, matching);
+        QFETCH(QList<bool>, succeeds);
+        Database db;
+        Fixture::connect(db);
+        const DatabaseFaults::Scope faults;
+        if (nth > 0)
+            DatabaseFaults::failNth(nth);
+        else if (!matching.isEmpty())
+            DatabaseFaults::failMatching(matching);
+        else
+            DatabaseFaults::countOnly();
+        const int failures = int(succeeds.count(false));
+        for (int i = 0; i < failures; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("injected")));
+        QCOMPARE(!db.select(QStringLiteral("Questions")).failed(), succeeds.at(0));
+        QCOMPARE(db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'Q'")), succeeds.at(1));
+        QCOMPARE(db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE Chapter = 'Alpha'")),
+                 succeeds.at(2));
+        QCOMPARE(DatabaseFaults::statementCount(), 3);
+        QCOMPARE(DatabaseFaults::failureCount(), failures);
+        DatabaseFaults::reset();
+        QVERIFY(db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE 0")));
+    }
+
+    // Whichever statement of a transaction fails, beginning and committing included,
+    // nothing stays changed and the connection is back in autocommit.
+    void transactionRunIsWholeOrNothingUnderFaults()
+    {
+        Database db;
+        Fixture::connect(db);
+        const DatabaseFaults::Scope faults;
+        const auto work = [&] {
+            return db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'W'"))
+                && db.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE Chapter = 'Alpha'"));
+        };
+        DatabaseFaults::countOnly();
+        {
+            Transaction probe(db); // rolled back, uncounted, at the end of the scope
+            QVERIFY(work());
+        }
+        const int statements = DatabaseFaults::statementCount() + 1; // and the commit
+        QCOMPARE(statements, 4);
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+                 QStringLiteral("4"));
+        for (int n = 1; n <= statements; ++n) {
+            DatabaseFaults::failNth(n);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("injected")));
+            QVERIFY2(!Transaction::run(db, work), qPrintable(QString::number(n)));
+            DatabaseFaults::reset();
+            QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'W'")),
+                     QStringLiteral("0"));
+            QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+                     QStringLiteral("4"));
+            QVERIFY(db.Commit());
+            Database other;
+            Fixture::connect(other);
+            QVERIFY(other.SQLExecute(QStringLiteral("UPDATE Questions SET Memo = 'free'")));
+        }
+        QVERIFY(Transaction::run(db, work));
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+                 QStringLiteral("3"));
     }
 
     void recordSetOutlivesItsConnection()

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "CheckBox.h"
 #include "Database.h"
+#include "DatabaseFaults.h"
 #include "ElasticCanvas.h"
 #include "Fixture.h"
 #include "Pictures.h"
@@ -558,18 +559,52 @@ private Q_SLOTS:
         QCOMPARE(memory(), before);
     }
 
+    // Whichever statement of a reset fails, the refused trigger or an injected fault of
+    // the database layer, the reset changes nothing and says so.
+    void aResetThatFailsChangesNothingAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("fault"); // a trigger of the file, or statements that fail
+        const QString chapterRead = QStringLiteral("WITH RECURSIVE names");
+        const QString write = QStringLiteral("UPDATE Questions");
+        QTest::newRow("Question Memory Clear: the high scores refused")
+            << "cmdClearMemory"
+            << "CREATE TRIGGER refuse BEFORE UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, "
+               "'refused'); END";
+        QTest::newRow("Question Memory Clear: the high scores")
+            << "cmdClearMemory" << QStringLiteral("UPDATE Chapters");
+        QTest::newRow("Question Memory, this chapter: the chapter cannot be read")
+            << "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter" << chapterRead;
+        QTest::newRow("Elephant, this chapter: the chapter cannot be read")
+            << "ClearElephantChapter" << chapterRead;
+        QTest::newRow("Question Memory, whole bank")
+            << "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase" << write;
+        QTest::newRow("Elephant, whole bank") << "ClearAllElephantMemory" << write;
+        QTest::newRow("Snoop Clear") << "cmdClearSnoop" << write;
+        QTest::newRow("question markers") << "ClearMarkers" << write;
+        QTest::newRow("the transaction cannot begin")
+            << "ClearElephantChapter" << QStringLiteral("SAVEPOINT");
+    }
     void aResetThatFailsChangesNothingAndSaysSo()
     {
-        QVERIFY(m_db.SQLExecute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Chapters "
-                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QFETCH(QString, command);
+        QFETCH(QString, fault);
+        const DatabaseFaults::Scope faults;
+        if (fault.startsWith(QLatin1String("CREATE TRIGGER")))
+            QVERIFY(m_db.SQLExecute(fault));
+        else
+            DatabaseFaults::failMatching(fault);
         const QStringList before = memory();
+        const QString lines = stored("SELECT group_concat(Line, ',') FROM Chapters");
         m_messages.answers << true;
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^SQL error:.*refused")));
-        m_window->cmdClearMemory_Action();
+                             QRegularExpression(QStringLiteral("^SQL error:.*(refused|injected)")));
+        runCommand(command);
+        DatabaseFaults::reset();
         QCOMPARE(m_messages.shown,
                  QStringList{"The memory could not be cleared. Nothing was changed."});
         QCOMPARE(memory(), before);
+        QCOMPARE(stored("SELECT group_concat(Line, ',') FROM Chapters"), lines);
     }
 
 private:

@@ -212,9 +212,8 @@ private Q_SLOTS:
         list("List12")->addItem(QStringLiteral("Burns"));
         field("txtNum", QStringLiteral("2"));
         QVERIFY(m_db.SQLExecute(QStringLiteral("DROP TABLE Questions")));
-        // Finding the chapter's spellings, then drawing the test.
-        for (int i = 0; i < 2; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL error:")));
+        // Finding the chapter's spellings fails, so no test is drawn.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL error:")));
         m_window->control<PushButton>(QStringLiteral("cmdCreate"))->Push();
 
         QCOMPARE(m_messages.shown, QStringList{"Error: Record Set returns NIL"});

@@ -20,7 +20,7 @@ namespace {
 QByteArray readAll(const QString &file)
 {
     QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    return !file.isEmpty() && in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 // While alive, files of this process cannot grow beyond `bytes` (none when negative).

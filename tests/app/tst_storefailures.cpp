@@ -11,6 +11,7 @@
 #include "WindowRegistry.h"
 #include "frmBuild.h"
 #include "frmContents.h"
+#include "frmImage.h"
 #include "frmMain.h"
 
 #include <QFile>
@@ -30,12 +31,12 @@ VALUES ('System', '14', '12', '#000000', '#003366', 'Bypass Answer Button', '1',
 INSERT INTO Recall (Count, Chapter) VALUES ('Normal', 'Ann');
 INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES ('Burns', '50', '', '');
 INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, X, Elephant, E,
-  Snoop, Remember)
+  Snoop, Remember, Video)
 VALUES
   ('Cool a burn with?', 'Ice', 'Running water', 'Butter', 'Oil', 'B', 'Burns', '1', '1', '1',
-   '', '', '', '', 'R'),
+   '', '', '', '', 'R', 'cooling.avi'),
   ('A blister should be?', 'Left intact', 'Popped', 'Cut', 'Scraped', 'A', 'Burns', '2', '2',
-   '1', '', '', '', '', 'R');
+   '1', '', '', '', '', 'R', '');
 )";
 
 QByteArray databaseBytes()
@@ -109,6 +110,12 @@ const QList<Case> &cases()
          [] { frmBuild::instance()->txtPrintFont()->setText(QStringLiteral("11")); },
          [] { frmBuild::instance()->cmdChange()->Push(); },
          QStringLiteral("The print settings could not be stored.")},
+        {"the video's name",
+         [] { test()->control<PushButton>(QStringLiteral("cmdImage"))->Push(); },
+         [] {
+             frmImage::instance()->control<PushButton>(QStringLiteral("cmdDeleteVideo"))->Push();
+         },
+         QStringLiteral("The video's name could not be stored.")},
         {"the skin",
          {},
          [] {
@@ -177,10 +184,12 @@ private Q_SLOTS:
         QVERIFY(m_messages.shown.isEmpty());
         const QStringList tallies{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")};
         const QByteArray stored = databaseBytes();
+        m_messages.answers = {true};
 
         whileReadOnly(c.act);
 
         QCOMPARE(m_messages.shown, QStringList{c.message});
+        m_messages.answers.clear();
         QCOMPARE(databaseBytes(), stored);
         QVERIFY(m_quit.codes.isEmpty());
         // An answer that was not stored is not counted either.

@@ -12,6 +12,7 @@
 #include "RecallTable.h"
 #include "SettingsTable.h"
 #include "Skins.h"
+#include "StoreCheck.h"
 #include "Values.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
@@ -118,11 +119,10 @@ void frmContents::enableWindowModeItems()
 
 void frmContents::setWindowMode(const QString &mode)
 {
-    if (!RecallTable::setWindowMode(MOX5D, mode)) {
-        MsgBox(QStringLiteral("The window size could not be saved."));
-        return;
-    }
+    const bool stored = RecallTable::setWindowMode(MOX5D, mode);
     MOX5D.Commit();
+    if (!checkStored(stored, QStringLiteral("the window size")))
+        return;
     txtDetect()->setText(RecallTable::settingsRow(MOX5D).Field(QStringLiteral("Count")));
     setWindowTitle(kModeTitle + txtDetect()->text());
     if (mode == QLatin1String("Max"))
@@ -226,23 +226,21 @@ void frmContents::SaveLastScore()
     rs = ChapterTable::find(MOX5D, chapter);
     // The stored score is the one to beat: the test may have ended in another chapter than
     // the one whose score it was shown.
-    const bool beaten = rs.hasRow() && val(score) > val(rs.Field(QStringLiteral("Line")));
-    if (beaten && !ChapterTable::saveHighScore(MOX5D, chapter, val(score)))
-        MsgBox(QStringLiteral("The new high score could not be saved."));
+    const bool beaten = rs.hasRow() && countVal(score) > countVal(rs.Field(QStringLiteral("Line")));
+    const bool stored = !beaten || ChapterTable::saveHighScore(MOX5D, chapter, countVal(score));
     MOX5D.Commit();
+    checkStored(stored, QStringLiteral("the new high score"));
     showScoreOf(chapter);
-    if (beaten)
+    if (beaten && stored)
         lblScore()->setText(QStringLiteral("New High Score --> "));
 }
 
 void frmContents::AddTimes()
 {
     const QString chapter = finishedTestChapter();
-    const StudyTime session{val(txtNewMinutes()->text()), val(txtNewHours()->text())};
+    const StudyTime session{countVal(txtNewMinutes()->text()), countVal(txtNewHours()->text())};
     // A chapter without a row keeps no time; that is no failure.
-    if (!ChapterTable::addTimes(MOX5D, chapter, session))
-        MsgBox(QStringLiteral("The study time of ") + chapter
-               + QStringLiteral(" could not be saved. Nothing was changed."));
+    checkStored(ChapterTable::addTimes(MOX5D, chapter, session), QStringLiteral("the study time"));
     if (!sameText(m_scoreChapter, chapter)) {
         showScoreOf(chapter);
         return;
@@ -356,9 +354,10 @@ void frmContents::cmdGet_Action()
     GetTotalTime();
     const bool wholeBankTime = sameText(txtChapter()->text(), kAll);
     // A chapter never studied stores no time; it has studied 0 hours and 0 minutes.
-    const QString hours = fmt0(val(wholeBankTime ? txtTotalHours()->text() : txtHours()->text()));
+    const QString hours
+        = fmt0(countVal(wholeBankTime ? txtTotalHours()->text() : txtHours()->text()));
     const QString minutes
-        = fmt0(val(wholeBankTime ? txtTotalMinutes()->text() : txtMinutes()->text()));
+        = fmt0(countVal(wholeBankTime ? txtTotalMinutes()->text() : txtMinutes()->text()));
     text += QStringLiteral("Study Time: ") + hours + QStringLiteral(" Hours & ") + minutes
         + QStringLiteral(" Minutes") + kLineBreak + kLineBreak;
     txtDHours()->setText(hours);
@@ -368,7 +367,7 @@ void frmContents::cmdGet_Action()
     txtDTotalQuestions()->setText(fmt0(bank));
     staCount()->setText(text);
 
-    setLight(answered > 0 ? int(val(percent)) : -1);
+    setLight(answered > 0 ? int(countVal(percent)) : -1);
 }
 
 void frmContents::setLight(int percent)

@@ -36,6 +36,8 @@ public:
     // TextFields
     TextField *txtChapter() const { return control<TextField>(QStringLiteral("txtChapter")); }
     TextField *txtEnterName() const { return control<TextField>(QStringLiteral("txtEnterName")); }
+    // The written request for a name, on show with txtEnterName.
+    Label *lblEnterName() const { return control<Label>(QStringLiteral("lblEnterName")); }
     TextField *txtNewChapter() const { return control<TextField>(QStringLiteral("txtNewChapter")); }
     TextField *txtRename() const { return control<TextField>(QStringLiteral("txtRename")); }
     TextField *txtK() const { return control<TextField>(QStringLiteral("txtK")); }

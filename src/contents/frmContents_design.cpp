@@ -90,6 +90,12 @@ void frmContents::CreateControls()
             .bold()
             .parent("GroupBox1"),
         ControlDesign::textField("txtEnterName", {431, 518, 138, 22}).hidden().parent("GroupBox1"),
+        // Asked in writing as well as aloud, in the place of the button that asks.
+        ControlDesign::label("lblEnterName", {404, 489, 286, 18})
+            .text("Please enter your name in the box below.")
+            .colour(Qt::white)
+            .hidden()
+            .parent("GroupBox1"),
         ControlDesign::pushButton("cmdOK", {610, 519, 55, 20})
             .text("OK")
             .hidden()

@@ -5,6 +5,7 @@
 #include "QuestionTable.h"
 #include "RecallTable.h"
 #include "SpeechService.h"
+#include "StoreCheck.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
 #include "frmNR.h"
@@ -208,6 +209,8 @@ void frmContents::cmdCharts_Action()
             QStringLiteral("Greetings from Marrowdale Software.  Before we start I would like to "
                            "know your name.  Please enter one in the box I have provided you"),
             false);
+        cmdCharts()->hide();
+        lblEnterName()->show();
         txtEnterName()->show();
         cmdOK()->show();
         cmdReport2()->hide();
@@ -232,11 +235,13 @@ void frmContents::cmdOK_Action()
     SpeechService::current().speak(QStringLiteral("Thank you ") + txtEnterName()->text()
                                        + QStringLiteral("_. I will make a note of that."),
                                    false);
-    if (!RecallTable::setUserName(MOX5D, txtEnterName()->text()))
-        MsgBox(QStringLiteral("Your name could not be saved."));
+    const bool stored = RecallTable::setUserName(MOX5D, txtEnterName()->text());
     MOX5D.Commit();
+    checkStored(stored, QStringLiteral("your name"));
     cmdOK()->hide();
     txtEnterName()->hide();
+    lblEnterName()->hide();
+    cmdCharts()->show();
     // A results window made here heads itself with the new name.
     frmRemember::instance()->Show();
 }

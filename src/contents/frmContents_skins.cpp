@@ -3,6 +3,7 @@
 #include "MessageService.h"
 #include "SettingsTable.h"
 #include "Skins.h"
+#include "StoreCheck.h"
 
 #include <QPainter>
 
@@ -83,8 +84,7 @@ void frmContents::cmbSkin_Change()
     List1()->viewport()->update();
     List2()->viewport()->update();
     content()->update();
-    if (!stored)
-        MsgBox(QStringLiteral("The skin could not be saved."));
+    checkStored(stored, QStringLiteral("the skin"));
 }
 
 QColor frmContents::listRowFill(bool selected) const

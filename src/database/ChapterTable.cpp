@@ -211,7 +211,8 @@ bool ChapterTable::clearStudyStatistics(Database &db, const QString &chapter)
 StudyTime ChapterTable::studyTime(Database &db, const QString &chapter)
 {
     const RecordSet rs = find(db, chapter);
-    return {val(rs.Field(QStringLiteral("Minutes"))), val(rs.Field(QStringLiteral("Hours")))};
+    return {countVal(rs.Field(QStringLiteral("Minutes"))),
+            countVal(rs.Field(QStringLiteral("Hours")))};
 }
 
 bool ChapterTable::addTimes(Database &db, const QString &chapter, const StudyTime &session)
@@ -236,8 +237,8 @@ StudyTime ChapterTable::totalStudyTime(Database &db)
     const RecordSet rs = list(db);
     StudyTime total;
     for (int row = 0; row < rs.RecordCount(); ++row) {
-        total = total.plus({val(rs.valueAt(row, QStringLiteral("Minutes"))),
-                            val(rs.valueAt(row, QStringLiteral("Hours")))});
+        total = total.plus({countVal(rs.valueAt(row, QStringLiteral("Minutes"))),
+                            countVal(rs.valueAt(row, QStringLiteral("Hours")))});
     }
     return total;
 }

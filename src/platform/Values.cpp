@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 
 qint64 val(const QString &text)
@@ -21,6 +22,11 @@ qint64 val(const QString &text)
         number = number * 10 + (text.at(i).unicode() - u'0');
     }
     return negative ? -number : number;
+}
+
+qint64 countVal(const QString &text)
+{
+    return std::clamp<qint64>(val(text), -kMostCounted, kMostCounted);
 }
 
 QString fmt0(qint64 number)

@@ -10,6 +10,11 @@
 
 // The whole number that the text begins with: "", "E" and "abc" give 0, "12abc" 12.
 qint64 val(const QString &text);
+// The most that a count, score, tally or study time read from stored text can be, either way.
+inline constexpr qint64 kMostCounted = 1'000'000'000'000;
+// val() held to -kMostCounted ... kMostCounted: whatever the file holds, sums over many rows
+// and the arithmetic of scores and times stay far inside 64 bits.
+qint64 countVal(const QString &text);
 // Plain decimal digits, with "-" only when negative.
 QString fmt0(qint64 number);
 

@@ -2,6 +2,7 @@
 
 #include "ColourPicker.h"
 #include "SettingsTable.h"
+#include "StoreCheck.h"
 #include "frmMain.h"
 
 #include <QFontDatabase>
@@ -54,13 +55,14 @@ void frmBuild::popFont_Change()
 {
     // Every row alike, "Change Font" too; the print size waits for "Change".
     txtFont()->setText(popFont()->currentText());
-    SettingsTable::setTypeface(MOX5D, txtFont()->text(), txtFontSize()->text());
+    checkStored(SettingsTable::setTypeface(MOX5D, txtFont()->text(), txtFontSize()->text()),
+                QStringLiteral("the print typeface"));
     rs = SettingsTable::row(MOX5D);
 }
 
 void frmBuild::cmdRestore_Action()
 {
-    SettingsTable::resetFonts(MOX5D, false);
+    checkStored(SettingsTable::resetFonts(MOX5D, false), QStringLiteral("the print settings"));
     rs = SettingsTable::row(MOX5D);
     txtFont()->setText(QStringLiteral("System"));
     txtFontSize()->setText(QStringLiteral("0"));
@@ -71,8 +73,9 @@ void frmBuild::txtFontSize_LostFocus() {}
 
 void frmBuild::cmdChange_Action()
 {
-    SettingsTable::setPrintFonts(MOX5D, txtFont()->text(), txtFontSize()->text(),
-                                 txtPrintFont()->text());
+    checkStored(SettingsTable::setPrintFonts(MOX5D, txtFont()->text(), txtFontSize()->text(),
+                                             txtPrintFont()->text()),
+                QStringLiteral("the print settings"));
     rs = SettingsTable::row(MOX5D);
 }
 
@@ -84,7 +87,7 @@ void frmBuild::cmdTitleColor_Action()
     if (!picked.isValid())
         return;
     recTitleColor()->setFillColor(picked);
-    SettingsTable::setTitleColor(MOX5D, picked);
+    checkStored(SettingsTable::setTitleColor(MOX5D, picked), QStringLiteral("the title colour"));
     rs = SettingsTable::row(MOX5D);
 }
 
@@ -95,6 +98,6 @@ void frmBuild::cmdTextColor_Action()
     if (!picked.isValid())
         return;
     recTextColor()->setFillColor(picked);
-    SettingsTable::setTextColor(MOX5D, picked);
+    checkStored(SettingsTable::setTextColor(MOX5D, picked), QStringLiteral("the text colour"));
     rs = SettingsTable::row(MOX5D);
 }

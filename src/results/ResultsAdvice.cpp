@@ -127,13 +127,13 @@ const Band &bandFor(const Band (&bands)[N], qint64 value, qint64 Band::*highest)
 
 int listedChapterCount(const OverallInputs &in)
 {
-    const qint64 count = std::clamp<qint64>(val(in.chapterCount), 0, kMostListed);
+    const qint64 count = std::clamp<qint64>(countVal(in.chapterCount), 0, kMostListed);
     return int(std::min<qint64>(count, in.worst.size()));
 }
 
 QString overallSummary(const OverallInputs &in)
 {
-    const qint64 score = val(in.score);
+    const qint64 score = countVal(in.score);
     QString text = QStringLiteral("Summary And Recommendations For ") + in.name + breaks(2);
     text += QStringLiteral("Since you began using this software app, you have completed ")
         + in.sessions + QStringLiteral(" sessions, and have spent a total of ") + in.hours
@@ -145,7 +145,7 @@ QString overallSummary(const OverallInputs &in)
         + QStringLiteral(" questions correctly. ");
     text += QStringLiteral("Based on the questions that you did answer, your overall score is ")
         + in.score + QStringLiteral("%, ");
-    if (val(in.unanswered) >= 1)
+    if (countVal(in.unanswered) >= 1)
         text += QStringLiteral("however, you have ") + in.unanswered
             + QStringLiteral(" questions you still need to answer. ");
     text += breaks(2);
@@ -153,7 +153,7 @@ QString overallSummary(const OverallInputs &in)
     text += in.score + QLatin1String(bandFor(kScoreBands, score, &ScoreBand::highest).text)
         + breaks(2);
 
-    const StudyBand &study = bandFor(kStudyBands, val(in.hours), &StudyBand::highestHours);
+    const StudyBand &study = bandFor(kStudyBands, countVal(in.hours), &StudyBand::highestHours);
     const bool high = score >= 80;
     text += QLatin1String(high ? study.highPrefix : study.lowPrefix) + in.hours
         + QLatin1String(high ? study.highText : study.lowText) + breaks(2);
@@ -181,8 +181,8 @@ QString overallSummary(const OverallInputs &in)
 
 QString chapterTrendAmount(const ChapterInputs &in)
 {
-    const qint64 last10 = val(in.average10);
-    const qint64 last5 = val(in.average5);
+    const qint64 last10 = countVal(in.average10);
+    const qint64 last5 = countVal(in.average5);
     return last10 == last5 ? QString() : fmt0(last10 < last5 ? last5 - last10 : last10 - last5);
 }
 
@@ -202,8 +202,8 @@ QString chapterNarrative(const ChapterInputs &in)
     text += QStringLiteral("Average Score For The Last 5 Sessions: ") + in.average5
         + QStringLiteral("%.") + breaks(2);
 
-    const qint64 last10 = val(in.average10);
-    const qint64 last5 = val(in.average5);
+    const qint64 last10 = countVal(in.average10);
+    const qint64 last5 = countVal(in.average5);
     if (last10 < last5) {
         text += QStringLiteral("You have improved during the last 5 sessions by: ")
             + chapterTrendAmount(in) + QStringLiteral("%.") + breaks(2);
@@ -230,7 +230,7 @@ QString chapterNarrative(const ChapterInputs &in)
         + breaks(2);
     text += QStringLiteral("Incorrectly answered questions =  ") + in.incorrect + breaks(1);
     text += QStringLiteral("Correctly answered questions = ") + in.correct + breaks(1);
-    if (val(in.unanswered) >= 1)
+    if (countVal(in.unanswered) >= 1)
         text += QStringLiteral("You still have ") + in.unanswered
             + QStringLiteral(" questions you still need to answer. ") + breaks(2);
     else
@@ -250,9 +250,9 @@ QString chapterNarrative(const ChapterInputs &in)
     text += QStringLiteral("Sessions You Scored 100%: ") + in.got100 + QStringLiteral(".")
         + breaks(2);
 
-    const qint64 weak = val(in.calculate50) + val(in.calculate70);
-    const qint64 borderline = val(in.over80);
-    const qint64 excelled = val(in.over90) + val(in.got100);
+    const qint64 weak = countVal(in.calculate50) + countVal(in.calculate70);
+    const qint64 borderline = countVal(in.over80);
+    const qint64 excelled = countVal(in.over90) + countVal(in.got100);
     text += QStringLiteral("There are ") + fmt0(weak)
         + QStringLiteral(" sessions in this chapter that you were very weak in.") + breaks(2);
     text += QStringLiteral("You were borderline in ") + fmt0(borderline)

@@ -21,7 +21,7 @@ qint64 latestAverage(const QStringList &scores, int sessions)
     for (qsizetype i = scores.size() - 1; i >= oldest; --i) {
         if (scores.at(i).isEmpty())
             continue;
-        sum += val(scores.at(i));
+        sum += countVal(scores.at(i));
         ++counted;
     }
     return wholeAverage(sum, counted);
@@ -32,7 +32,7 @@ SessionStatistics sessionStatistics(const QStringList &scores)
     SessionStatistics figures;
     qint64 sum = 0;
     for (const QString &text : scores) {
-        const qint64 score = val(text);
+        const qint64 score = countVal(text);
         sum += score;
         if (score < figures.lowest)
             figures.lowest = score;

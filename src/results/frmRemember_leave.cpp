@@ -18,16 +18,16 @@ void frmRemember::Timer100_Action()
 
 void frmRemember::cmdTime_Action()
 {
-    const qint64 seconds = val(txtSeconds()->text()) + 1;
+    const qint64 seconds = countVal(txtSeconds()->text()) + 1;
     txtSeconds()->setText(fmt0(seconds));
-    qint64 minutes = val(txtMinutes()->text());
+    qint64 minutes = countVal(txtMinutes()->text());
     if (seconds == 60) {
         txtSeconds()->setText(QStringLiteral("0"));
         txtMinutes()->setText(fmt0(++minutes));
     }
     if (minutes == 60) {
         txtMinutes()->setText(QStringLiteral("0"));
-        txtHours()->setText(fmt0(val(txtHours()->text()) + 1));
+        txtHours()->setText(fmt0(countVal(txtHours()->text()) + 1));
     }
 }
 

@@ -42,8 +42,8 @@ bool frmRemember::List2_CompareRows(int row1, int row2, int column, int &result)
 {
     if (column != 0 && column != 2)
         return false;
-    const qint64 first = val(List2()->Cell(row1, column));
-    const qint64 second = val(List2()->Cell(row2, column));
+    const qint64 first = countVal(List2()->Cell(row1, column));
+    const qint64 second = countVal(List2()->Cell(row2, column));
     result = second < first ? 1 : first < second ? -1 : 0;
     return true;
 }
@@ -59,7 +59,7 @@ void frmRemember::cmdGraph1_Action()
     for (int row = 0; row < kMostSessions && row < rows; ++row) {
         txtMe()->setText(list->Cell(row, 2));
         txtColNum()->setText(list->Cell(row, 0));
-        values[0] = double(val(txtMe()->text()));
+        values[0] = double(countVal(txtMe()->text()));
         table->AddRow(txtColNum()->text(), QString(), values);
     }
     Chart123Canvas *chart = Chart123Canvas1();

@@ -222,5 +222,5 @@ void frmRemember::CallTotalResultsChapter()
 // Adds the sessions that CalculateAverage last counted to the running total.
 void frmRemember::GetTotalSessionNumber()
 {
-    txtCount3()->setText(fmt0(val(txtCount3()->text()) + val(txtCount2()->text())));
+    txtCount3()->setText(fmt0(countVal(txtCount3()->text()) + countVal(txtCount2()->text())));
 }

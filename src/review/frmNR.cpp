@@ -38,7 +38,7 @@ void frmNR::GetScore()
     // Categories without a score count 0 and still count towards the five.
     qint64 sum = 0;
     for (qsizetype i = 0; i < 5; ++i)
-        sum += val(scores.at(i)->text());
+        sum += countVal(scores.at(i)->text());
     const qint64 average = sum / 5;
     txtScore()->setText(fmt0(average));
 
@@ -46,7 +46,7 @@ void frmNR::GetScore()
     const QString whole = txtScore1()->text();
     const bool wholeScored
         = !whole.isEmpty() && whole.compare(QLatin1String("E"), Qt::CaseInsensitive) != 0;
-    txtTotal()->setText(fmt0(wholeScored ? (average + val(whole)) / 2 : average));
+    txtTotal()->setText(fmt0(wholeScored ? (average + countVal(whole)) / 2 : average));
 }
 
 void frmNR::List1_Change()

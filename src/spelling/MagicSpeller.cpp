@@ -152,7 +152,8 @@ const SpellWordList &spellUserDictionary()
         return cache.words;
     cache.words = {};
     QFile file(cache.file);
-    if (!cache.file.isEmpty() && file.open(QIODevice::ReadOnly))
+    // Only a plain file: a device such as /dev/full would read without end.
+    if (QFileInfo(cache.file).isFile() && file.open(QIODevice::ReadOnly))
         cache.words = SpellWordList::fromText(SpellStore::decode(file.readAll(), cache.encoding));
     return cache.words;
 }
@@ -240,11 +241,16 @@ bool appendToUserDictionary(const QString &word)
     // Brings the cache up to the file as it stands before our line.
     spellUserDictionary();
     QFile file(MagicSpellerUserDictLoc);
-    if (!file.open(QIODevice::Append))
+    // Unbuffered, so that a full disk refuses the line here and not unseen at close.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    const qint64 before = file.size();
     const QByteArray line = SpellStore::encode(word + gLineDelimeter, gDictEncoding.internetName);
     const bool written = file.write(line) == line.size();
     file.close();
+    // A line cut short would join the next word learned: the file goes back as it was.
+    if (!written)
+        QFile::resize(MagicSpellerUserDictLoc, before);
     UserDictCache &cache = userDictCache();
     if (written) {
         cache.words = SpellWordList::fromText(

@@ -8,6 +8,7 @@
 #include "PictureFile.h"
 #include "PushButton.h"
 #include "QuestionTable.h"
+#include "StoreCheck.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
@@ -195,15 +196,22 @@ void frmImage::storeInTestWindow(bool picture, const QString &name)
         return;
     frmMain *test = frmMain::instance();
     PushButton *show = picture ? test->cmdPicture() : test->cmdVideo();
-    (picture ? test->txtImage() : test->txtVideo())->setText(name);
+    auto *field = picture ? test->txtImage() : test->txtVideo();
+    const QString before = field->text();
+    field->setText(name);
     // Stored at once, so that the name is kept even when the save after it is refused. A
     // new question has no row yet: the cursor is on another question.
     if (!test->AddMode) {
-        if (picture)
-            QuestionTable::setPicture(test->rs, name);
-        else
-            QuestionTable::setVideo(test->rs, name);
+        const bool stored = picture ? QuestionTable::setPicture(test->rs, name)
+                                    : QuestionTable::setVideo(test->rs, name);
         test->MOX5D.Commit();
+        // The question keeps what it has, on show and stored.
+        if (!checkStored(stored,
+                         picture ? QStringLiteral("the picture's name")
+                                 : QStringLiteral("the video's name"))) {
+            field->setText(before);
+            return;
+        }
     }
     if (!name.isEmpty())
         test->cmdSave2()->setEnabled(true);

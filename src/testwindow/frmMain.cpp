@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
+#include "StoreCheck.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -52,6 +53,7 @@ bool frmMain::FileExit_Action()
     if (!offerToSavePendingEdit())
         return false;
     // No high score, study time or history: those are the Exit button's.
+    const StoreCheck oneMessage;
     storeLastSession();
     returnToContents();
     return false;

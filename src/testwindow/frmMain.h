@@ -236,7 +236,9 @@ public:
     void CallFonts();
     void CallRandomChapter();
     void CallRandomAll();
-    void UpDateMark();
+    bool UpDateMark(); // false when the mark could not be stored
+    // A new pass: no position is marked answered.
+    void clearMarks();
     void CallMixColors();
     void CallAnswerShow();
     void FindChange();

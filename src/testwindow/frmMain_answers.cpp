@@ -12,6 +12,7 @@
 #include "RadioButton.h"
 #include "SettingsTable.h"
 #include "SpeechService.h"
+#include "StoreCheck.h"
 #include "Timer.h"
 
 #include <QAction>
@@ -214,9 +215,7 @@ bool frmMain::recordAnswer(const QString &letter, bool right)
     // One statement: the flags of an answer are stored together or not at all.
     const bool stored = QuestionTable::writeAnswer(rs, letter, right);
     MOX5D.Commit();
-    if (!stored)
-        MsgBox(QStringLiteral("Your answer could not be stored in the question memory."));
-    return stored;
+    return checkStored(stored, QStringLiteral("your answer"));
 }
 
 void frmMain::chooseLetter(const QString &letter)
@@ -229,9 +228,14 @@ void frmMain::chooseLetter(const QString &letter)
     const bool right = QuestionTable::isRightAnswer(letter, fieldText(QStringLiteral("txtAnswer")));
     // With the Answer button the choice that stands when it is pressed is the one counted.
     const bool waitsForAnswer = inMode(AnswerMode::UseAnswerButton);
+    // An answer that could not be stored is not counted either; the choice is cleared, so
+    // that the same letter can be chosen again.
+    if (!recordAnswer(letter, right)) {
+        clearChoice();
+        return;
+    }
     if (!waitsForAnswer && fieldText(QStringLiteral("lblX")).isEmpty())
         countAnswer(right);
-    recordAnswer(letter, right);
     if (!waitsForAnswer)
         push(QStringLiteral("cmdAnswer2"));
 }
@@ -269,7 +273,12 @@ void frmMain::cmdAnswer2_Action()
         setShown(QStringLiteral("txtAnswer"), true);
         setShown(QStringLiteral("txtSA"), true);
     }
-    if (fieldText(QStringLiteral("lblX")) != kX) {
+    // A position whose mark could not be stored would be counted again on the next pass,
+    // so the answer is counted only once its mark is stored.
+    const bool counts = fieldText(QStringLiteral("lblX")) != kX;
+    if (!UpDateMark())
+        return;
+    if (counts) {
         if (answerButton) {
             countAnswer(QuestionTable::isRightAnswer(kLetters[chosen],
                                                      fieldText(QStringLiteral("txtAnswer"))));
@@ -277,7 +286,6 @@ void frmMain::cmdAnswer2_Action()
         setFieldNumber(QStringLiteral("txtCount1"), fieldVal(QStringLiteral("txtCount1")) + 1);
         updateScore();
     }
-    UpDateMark();
     moveOnAndReport();
 }
 
@@ -301,23 +309,38 @@ void frmMain::moveOnAndReport()
     GetLights();
 }
 
-void frmMain::UpDateMark()
+void frmMain::clearMarks()
+{
+    const bool cleared = MarkTable::clear(MOX5D);
+    MOX5D.Commit();
+    checkStored(cleared, QStringLiteral("the cleared marks of answered questions"));
+}
+
+bool frmMain::UpDateMark()
 {
     setFieldText(QStringLiteral("txtIDKey"), fieldText(QStringLiteral("txtKey")));
+    const QString before = fieldText(QStringLiteral("lblX"));
     setFieldText(QStringLiteral("lblX"), kX);
+    if (!wq.hasRow())
+        return true;
     // The Mark cursor keeps its row and the stored mark, so nothing is read again.
-    if (MarkTable::mark(wq)) {
-        MOX5D.Commit();
-        setFieldText(QStringLiteral("lblX"), wq.Field(QStringLiteral("XX")));
+    const bool marked = MarkTable::mark(wq);
+    MOX5D.Commit();
+    if (!checkStored(marked, QStringLiteral("the mark of the question answered"))) {
+        setFieldText(QStringLiteral("lblX"), before);
+        return false;
     }
+    setFieldText(QStringLiteral("lblX"), wq.Field(QStringLiteral("XX")));
+    return true;
 }
 
 void frmMain::UpDateXX()
 {
     setFieldNumber(QStringLiteral("lblB"), fieldVal(QStringLiteral("txtQNUM")));
     setFieldText(QStringLiteral("lblX"), kX);
-    QuestionTable::setSessionMark(rs, kX);
+    const bool marked = QuestionTable::setSessionMark(rs, kX);
     MOX5D.Commit();
+    checkStored(marked, QStringLiteral("the mark of the question answered"));
     const qint64 bankNumber = fieldVal(QStringLiteral("txtCall"));
     showSavedRow(rs.rowid(), rs.position());
     setFieldNumber(QStringLiteral("lblB"), bankNumber);
@@ -337,12 +360,15 @@ void frmMain::cmdAnswer_Action()
     if (chosen >= 0) {
         const bool right = QuestionTable::isRightAnswer(kLetters[chosen],
                                                         fieldText(QStringLiteral("txtAnswer")));
+        if (!recordAnswer(kLetters[chosen], right))
+            return;
         countAnswer(right);
-        recordAnswer(kLetters[chosen], right);
     } else {
         setFieldText(QStringLiteral("txtRemember"), kX);
-        QuestionTable::markAnswered(rs);
+        const bool stored = QuestionTable::markAnswered(rs);
         MOX5D.Commit();
+        if (!checkStored(stored, QStringLiteral("your answer")))
+            return;
     }
     if (inMode(AnswerMode::UseAnswerButton) || inMode(AnswerMode::BypassAnswerButton)) {
         setShown(QStringLiteral("txtAnswer"), true);
@@ -485,11 +511,10 @@ void frmMain::applyAnswerMode(bool opening)
 
 bool frmMain::switchAnswerMode(const QString &mode)
 {
-    if (!SettingsTable::setAnswerMode(MOX5D, mode)) {
-        MsgBox(QStringLiteral("The answer mode could not be saved."));
-        return true;
-    }
+    const bool stored = SettingsTable::setAnswerMode(MOX5D, mode);
     MOX5D.Commit();
+    if (!checkStored(stored, QStringLiteral("the answer mode")))
+        return true;
     rs2 = SettingsTable::row(MOX5D);
     // The label shows what is stored.
     setFieldText(QStringLiteral("txtOption"), rs2.Field(QStringLiteral("state")));

@@ -4,6 +4,7 @@
 #include "ComboBox.h"
 #include "Rectangle.h"
 #include "SettingsTable.h"
+#include "StoreCheck.h"
 #include "TextSize.h"
 #include "Values.h"
 
@@ -21,6 +22,7 @@ namespace {
 const char *const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
 
 const QString kSystem = QStringLiteral("System");
+const QString kTypefaceStored = QStringLiteral("the typeface, size and colour");
 
 } // namespace
 
@@ -48,11 +50,11 @@ void frmMain::storeTypeface(bool withColour)
 {
     const QString typeface = fieldText(QStringLiteral("txtFont"));
     const QString size = fieldText(QStringLiteral("txtFontSize"));
-    if (withColour)
-        SettingsTable::setScreenFont(
-            MOX5D, typeface, size, control<Rectangle>(QStringLiteral("recTextColor"))->FillColor());
-    else
-        SettingsTable::setTypeface(MOX5D, typeface, size);
+    const bool stored = withColour
+        ? SettingsTable::setScreenFont(
+            MOX5D, typeface, size, control<Rectangle>(QStringLiteral("recTextColor"))->FillColor())
+        : SettingsTable::setTypeface(MOX5D, typeface, size);
+    checkStored(stored, kTypefaceStored);
     rs2 = SettingsTable::row(MOX5D);
 }
 
@@ -95,8 +97,9 @@ void frmMain::cmdOk_Action()
 
 void frmMain::cmdDefaults_Action()
 {
+    const StoreCheck oneMessage;
     control<Rectangle>(QStringLiteral("recTextColor"))->setFillColor(Qt::black);
-    SettingsTable::resetFonts(MOX5D, true);
+    checkStored(SettingsTable::resetFonts(MOX5D, true), kTypefaceStored);
     setFieldText(QStringLiteral("txtFont"), kSystem);
     setFieldText(QStringLiteral("txtFontSize"), QStringLiteral("0"));
     push(QStringLiteral("cmdOk"));
@@ -109,7 +112,7 @@ void frmMain::cmdColor_Action()
     if (!picked.isValid())
         return;
     control<Rectangle>(QStringLiteral("recTextColor"))->setFillColor(picked);
-    SettingsTable::setTextColor(MOX5D, picked);
+    checkStored(SettingsTable::setTextColor(MOX5D, picked), kTypefaceStored);
     // The six areas take the colour at Ok or with the next question shown.
 }
 

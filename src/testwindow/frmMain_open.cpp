@@ -59,7 +59,7 @@ void frmMain::Open()
 
     // Marks left by a test that ended some other way would keep this test's answers from
     // counting; and every position of the largest set, the whole bank, needs its mark row.
-    MarkTable::clear(MOX5D);
+    clearMarks();
     MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, kAll));
     wq = MarkTable::all(MOX5D);
 

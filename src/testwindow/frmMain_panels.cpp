@@ -57,7 +57,7 @@ void frmMain::setFieldText(const QString &name, const QString &text)
 
 qint64 frmMain::fieldVal(const QString &name) const
 {
-    return val(fieldText(name));
+    return countVal(fieldText(name));
 }
 
 void frmMain::setFieldNumber(const QString &name, qint64 number)

@@ -65,9 +65,14 @@ void printReport(const ReportWriter &report, PrintRun &run, const WrittenFields 
         written.restore();
 }
 
+// The name the user gave (in the results window or at the first "Tell Me How I'm Doing");
+// the settings row's name only while none is given.
 QString userLine()
 {
-    return QStringLiteral("Report For User: ") + frmContents::instance()->txtUser()->text();
+    const frmContents *contents = frmContents::instance();
+    const QString given = contents->txtEnterName()->text().trimmed();
+    return QStringLiteral("Report For User: ")
+        + (given.isEmpty() ? contents->txtUser()->text() : given);
 }
 
 // The text of option "A" to "D" of the current question; empty for any other letter.
@@ -156,7 +161,7 @@ void frmMain::cmdReport_Action()
     report.addText(QStringLiteral("Last Test Session"), ReportWriter::Style::Heading);
     report.addGap();
     const qint64 answered
-        = val(contents->txtCorrect()->text()) + val(contents->txtIncorrect()->text());
+        = countVal(contents->txtCorrect()->text()) + countVal(contents->txtIncorrect()->text());
     const struct
     {
         const char *caption;

@@ -8,6 +8,7 @@
 #include "QuestionTable.h"
 #include "SessionTable.h"
 #include "SettingsTable.h"
+#include "StoreCheck.h"
 #include "Values.h"
 #include "frmContents.h"
 
@@ -27,7 +28,7 @@ ListBox *sessionList(const frmMain *window)
 void frmMain::storeLastSession()
 {
     setCursor(Qt::WaitCursor);
-    MarkTable::clear(MOX5D);
+    clearMarks();
     stopSpeech();
     const bool all = QuestionDatabase::isAll(txtK()->text());
     setFieldText(QStringLiteral("txtChapterLook"), txtK()->text());
@@ -44,9 +45,10 @@ void frmMain::storeLastSession()
     session.Time1 = fieldText(QStringLiteral("lblTime"));
     session.Total = fieldText(QStringLiteral("txtQNUMLook"));
     session.Chapter = fieldText(QStringLiteral("txtChapterLook"));
-    SettingsTable::saveLastSession(MOX5D, session);
+    const bool stored = SettingsTable::saveLastSession(MOX5D, session);
     MOX5D.Commit();
     unsetCursor();
+    checkStored(stored, QStringLiteral("the last session"));
 }
 
 void frmMain::returnToContents()
@@ -62,12 +64,13 @@ void frmMain::cmdExit_Action()
 {
     if (!offerToSavePendingEdit())
         return;
+    const StoreCheck oneMessage;
     // The table of contents files the high score and the study time under the chapter of
     // the stored session, so the session is stored first.
     storeLastSession();
     frmContents *contents = frmContents::instance();
     const QString score = fieldText(QStringLiteral("txtScore"));
-    if (fieldVal(QStringLiteral("txtLastScore")) < val(score)) {
+    if (fieldVal(QStringLiteral("txtLastScore")) < countVal(score)) {
         contents->txtLastScore()->setText(score);
         contents->SaveLastScore();
     }
@@ -92,8 +95,7 @@ void frmMain::RememberScore()
     const bool stored = HistoryTable::append(MOX5D, fieldText(QStringLiteral("txtScore")), chapter,
                                              shortDate(Clock::current().now().date()));
     MOX5D.Commit();
-    if (!stored)
-        MsgBox(QStringLiteral("The score could not be added to the score history."));
+    checkStored(stored, QStringLiteral("the score history"));
 }
 
 // --- Resuming the last test --------------------------------------------------------------
@@ -226,7 +228,7 @@ void frmMain::cmdLoad_Action()
         return;
     }
     // A loaded session is a new pass: none of its positions has been answered in it yet.
-    MarkTable::clear(MOX5D);
+    clearMarks();
     setFieldText(QStringLiteral("lblX"), QString());
     wq = MarkTable::all(MOX5D);
     rs = session;

@@ -135,7 +135,7 @@ void frmMain::cmb1_Change()
     setShown(QStringLiteral("txtAnswer"), false);
     setShown(QStringLiteral("txtSA"), false);
     // A new chapter is a new pass: no position of it has been answered yet.
-    MarkTable::clear(MOX5D);
+    clearMarks();
     setFieldText(QStringLiteral("lblX"), QString());
     wq = MarkTable::all(MOX5D);
     txtK()->setText(chapters->currentText());

@@ -131,9 +131,9 @@ void frmMain::cmdTime_Action()
     auto *txtMinutes = control<TextField>(QStringLiteral("txtMinutes"));
     auto *txtHours = control<TextField>(QStringLiteral("txtHours"));
     if (seconds > 0) {
-        qint64 s = val(txtSeconds->text()) + seconds;
-        qint64 m = val(txtMinutes->text()) + s / 60;
-        const qint64 h = val(txtHours->text()) + m / 60;
+        qint64 s = countVal(txtSeconds->text()) + seconds;
+        qint64 m = countVal(txtMinutes->text()) + s / 60;
+        const qint64 h = countVal(txtHours->text()) + m / 60;
         s %= 60;
         m %= 60;
         txtSeconds->setText(fmt0(s));

@@ -148,7 +148,7 @@ private Q_SLOTS:
                            "changed."));
         row("study time: the time cannot be written", Action::StudyTime, "", "",
             QStringLiteral("UPDATE Chapters SET Minutes"),
-            QStringLiteral("The study time of Walls could not be saved. Nothing was changed."));
+            QStringLiteral("The study time could not be stored."));
         row("statistics: the questions cannot be read", Action::Statistics, "Roofs", "",
             QStringLiteral("Questions"), kUnreadable);
         row("statistics: a corrupt page", Action::Statistics, "Roofs", "", kCorrupt, kUnreadable);

@@ -230,15 +230,26 @@ private Q_SLOTS:
         QVERIFY(!m_contents->txtEnterName()->isHidden());
         QVERIFY(m_contents->cmdReport2()->isHidden());
         QCOMPARE(m_speech.said.size(), 1);
+        // Asked in writing too, beside the field, in the place of the button that asked.
+        QVERIFY(m_contents->lblEnterName()->isVisible());
+        QCOMPARE(m_contents->lblEnterName()->text(),
+                 QStringLiteral("Please enter your name in the box below."));
+        QVERIFY(m_contents->cmdCharts()->isHidden());
         m_contents->txtEnterName()->setText(QStringLiteral("Ann O'Neil"));
         QVERIFY(!m_contents->txtEnterName_KeyDown(QStringLiteral("\r")));
         QCOMPARE(m_speech.said.last(),
                  QStringLiteral("Thank you Ann O'Neil_. I will make a note of that."));
         QVERIFY(m_contents->txtEnterName()->isHidden());
+        QVERIFY(m_contents->lblEnterName()->isHidden());
+        QVERIFY(!m_contents->cmdCharts()->isHidden());
         Database db;
         Fixture::connect(db);
         QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid")),
                  QStringLiteral("Ann O'Neil"));
+
+        // The name given is the one the reports print.
+        m_contents->cmdPrint()->Push();
+        QVERIFY(m_print.texts().contains(QStringLiteral("Report For User: Ann O'Neil")));
     }
 
 private:

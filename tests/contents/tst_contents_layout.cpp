@@ -39,6 +39,7 @@ const Designed kDesign[] = {
     {"staCount", "Label", {412, 231, 271, 241}, "Untitled", true, true},
     {"lbl2", "Label", {404, 208, 194, 19}, "Question Bank Information:", true, true},
     {"txtEnterName", "TextField", {431, 518, 138, 22}, "", false, true},
+    {"lblEnterName", "Label", {404, 489, 286, 18}, "Please enter your name in the box below.", false, true},
     {"cmdOK", "PushButton", {610, 519, 55, 20}, "OK", false, true},
     {"cmdCharts", "PushButton", {470, 487, 167, 20}, "Tell Me How I'm Doing", true, true},
     {"cmdReport2", "PushButton", {525, 520, 57, 18}, "Print", true, true},

@@ -274,7 +274,7 @@ private Q_SLOTS:
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings1")));
         choose(w, QStringLiteral("Dune"));
-        QCOMPARE(m_messages.shown, QStringList({"The skin could not be saved."}));
+        QCOMPARE(m_messages.shown, QStringList({"The skin could not be stored."}));
         QCOMPARE(w->Backdrop(), Pictures::Dune2());
         QCOMPARE(w->txtSkin()->text(), QStringLiteral("Dune"));
     }

@@ -460,6 +460,20 @@ private Q_SLOTS:
                  QStringLiteral("4"));
     }
 
+    // Stored times far beyond 64 bits add up over every chapter without overflowing.
+    void hugeStoredTimesAreHeldInBounds()
+    {
+        const QString huge = QStringLiteral("99999999999999999999");
+        QVERIFY(m_db->SQLExecute(QStringLiteral("UPDATE Chapters SET Minutes = ?, Hours = ?"),
+                                 {huge, huge}));
+        const StudyTime one = ChapterTable::studyTime(*m_db, kDoctors);
+        QCOMPARE(one.minutes, kMostCounted);
+        QCOMPARE(one.hours, kMostCounted);
+        const StudyTime total = ChapterTable::totalStudyTime(*m_db);
+        QVERIFY(total.minutes >= 0 && total.minutes < 60);
+        QVERIFY(total.hours > 4 * kMostCounted);
+    }
+
     void recallEntriesNeverReachTheSettingsRow_data()
     {
         QTest::addColumn<QString>("title");

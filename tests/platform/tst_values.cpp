@@ -2,6 +2,8 @@
 #include "TestMain.h"
 #include "Values.h"
 
+#include <limits>
+
 class ValuesTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,29 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(qint64, number);
         QCOMPARE(val(text), number);
+    }
+
+    void countValHoldsCountsInBounds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("no score yet") << QStringLiteral("E") << qint64(0);
+        QTest::newRow("digits") << QStringLiteral("85") << qint64(85);
+        QTest::newRow("negative") << QStringLiteral("-7") << qint64(-7);
+        QTest::newRow("the most") << QStringLiteral("1000000000000") << kMostCounted;
+        QTest::newRow("one more") << QStringLiteral("1000000000001") << kMostCounted;
+        QTest::newRow("beyond 64 bits")
+            << QStringLiteral("99999999999999999999999") << kMostCounted;
+        QTest::newRow("far below") << QStringLiteral("-99999999999999999999999") << -kMostCounted;
+    }
+    void countValHoldsCountsInBounds()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, number);
+        QCOMPARE(countVal(text), number);
+        // Room for the arithmetic done with counts: a hundredfold of a sum of thousands.
+        static_assert(100 * 10'000 * kMostCounted < std::numeric_limits<qint64>::max());
     }
 
     void fmt0WritesPlainDigits()

@@ -104,6 +104,10 @@ private Q_SLOTS:
             << QStringList{"-5", "60"} << figures(-5, 27, 27, 27, {1, 1, 0, 0, 0}, 2);
         QTest::newRow("negative average drops its fraction toward zero")
             << QStringList{"-5", "-6"} << figures(-6, -5, -5, -5, {2, 0, 0, 0, 0}, 2);
+        // Far beyond 64 bits, many times over: held to the most a count can be.
+        QTest::newRow("huge scores")
+            << repeated(QStringLiteral("99999999999999999999"), 20)
+            << figures(100, kMostCounted, kMostCounted, kMostCounted, {0, 0, 0, 0, 0}, 20);
         QTest::newRow("text read by its leading number")
             << QStringList{"n/a", "72.9"} << figures(0, 36, 36, 36, {1, 0, 1, 0, 0}, 2);
     }

@@ -12,7 +12,36 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+QByteArray readAll(const QString &file)
+{
+    QFile in(file);
+    return !file.isEmpty() && in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// While alive, files of this process cannot grow beyond `bytes` (none when negative).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        if (bytes < 0)
+            return;
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
 
 // A question of "Burns" in the test window, for the checker's edits there.
 const char kBank[] = R"(
@@ -306,26 +335,43 @@ private Q_SLOTS:
 
     void learnWithoutAUserDictionarySaysSo_data()
     {
-        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("location"); // "own": the user dictionary as made
+        QTest::addColumn<int>("room"); // bytes the disk still takes there; -1 for plenty
         QTest::addColumn<QString>("message");
-        QTest::newRow("none") << ""
+        QTest::newRow("none") << "" << -1
                               << "The user dictionary could not be found. The word has not been "
                                  "learned.";
-        QTest::newRow("unopenable") << "/proc/no such folder/dict"
-                                    << "The user dictionary could not be opened. The word has "
-                                       "not been learned.";
+        const QString unopened = QStringLiteral(
+            "The user dictionary could not be opened. The word has not been learned.");
+        QTest::newRow("unopenable") << "/proc/no such folder/dict" << -1 << unopened;
+        // A folder that is a plain file stops root as well as anyone.
+        QTest::newRow("folder is a file")
+            << QCoreApplication::applicationFilePath() + QStringLiteral("/dict") << -1 << unopened;
+        // The file opens, and the disk refuses the line, whole or after its first letters.
+        QTest::newRow("full disk") << "own" << 0 << unopened;
+        QTest::newRow("disk full within the line") << "own" << 2 << unopened;
     }
     void learnWithoutAUserDictionarySaysSo()
     {
         QFETCH(QString, location);
+        QFETCH(int, room);
         QFETCH(QString, message);
-        MagicSpellerUserDictLoc = location;
+        if (location != QLatin1String("own"))
+            MagicSpellerUserDictLoc = location;
+        const QByteArray before = readAll(MagicSpellerUserDictLoc);
         type(area(), QStringLiteral("helo "));
         area().setSelection(5, 0);
-        chooseFromMenu(2, QStringLiteral("Learn"));
+        {
+            // A file size limit is a full disk that stops root too.
+            const FileSizeLimit full(room < 0 ? -1 : before.size() + room);
+            chooseFromMenu(2, QStringLiteral("Learn"));
+        }
         QCOMPARE(m_messages.shown, QStringList{message});
         QCOMPARE(colours(area()), QStringLiteral("....."));
         QCOMPARE(area().SelStart(), 5);
+        // Nothing was learned, and nothing of the line stays in the file.
+        QVERIFY(wordSpelledWrong(QStringLiteral("helo"), false));
+        QCOMPARE(readAll(MagicSpellerUserDictLoc), before);
     }
 
     // A pass colours every misspelt word at its offsets, separators and line ends

@@ -257,9 +257,32 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^SQL error:.*refused")));
         choose(QStringLiteral("A"));
-        QCOMPARE(m_messages.shown,
-                 QStringList{"Your answer could not be stored in the question memory."});
+        QCOMPARE(m_messages.shown, QStringList{"Your answer could not be stored."});
         QCOMPARE(row(1), (QStringList{"", "", "", "", "R"}));
+    }
+
+    // Tallies far beyond 64 bits count on without overflowing: the score stays a percentage.
+    void hugeTalliesKeepTheScoreAPercentage_data()
+    {
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("incorrect");
+        QTest::addColumn<QString>("score");
+        const QString huge = QStringLiteral("99999999999999999999");
+        QTest::newRow("right ones") << huge << "0"
+                                    << "100";
+        QTest::newRow("both") << huge << huge << "50";
+        QTest::newRow("wrong ones") << "0" << huge << "0";
+    }
+    void hugeTalliesKeepTheScoreAPercentage()
+    {
+        QFETCH(QString, correct);
+        QFETCH(QString, incorrect);
+        QFETCH(QString, score);
+        field("txtCorrect", correct);
+        field("txtIncorrect", incorrect);
+        field("txtCount1", correct);
+        choose(QStringLiteral("B"));
+        QCOMPARE(field("txtScore"), score);
     }
 
     void labelsAndPicturesChooseThroughTheRadioButtons()

@@ -1,6 +1,7 @@
 #include "CheckBox.h"
 #include "Database.h"
 #include "Fixture.h"
+#include "Folders.h"
 #include "Label.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
@@ -11,6 +12,7 @@
 #include "TextField.h"
 #include "frmContents.h"
 #include "frmMain.h"
+#include "frmRemember.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -204,6 +206,23 @@ private Q_SLOTS:
         QVERIFY(page.at(6).at.x() > 50 + 9.0 / 2 * expected.at(23).size());
         QCOMPARE(field("txtChapterLook"), QStringLiteral("Burns"));
         QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // The name given in the results window heads both reports; the settings row's name
+    // stands only while none is given.
+    void theNameGivenHeadsTheReports()
+    {
+        Fixture::exec(Folders::databaseFile(),
+                      QStringLiteral("INSERT INTO Recall (Count, Chapter) VALUES ('Normal', '')"));
+        frmRemember *results = frmRemember::instance();
+        results->txtChangeName()->setText(QStringLiteral("Zoe Park"));
+        results->txtChangeName_KeyDown(QStringLiteral("\r"));
+        QCOMPARE(m_messages.shown, QStringList());
+        for (PushButton *report : {m_window->cmdReport(), m_window->cmdReport2()}) {
+            m_print.reset();
+            report->Push();
+            QCOMPARE(m_print.texts().value(3), QStringLiteral("Report For User: Zoe Park"));
+        }
     }
 
     void theCheckBoxAddsTheIncorrectlyAnsweredQuestions_data()

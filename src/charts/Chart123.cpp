@@ -29,6 +29,7 @@ void Chart123::Draw(QPainter &g, int x, int y, int w, int h)
     if (ChartTitle->Visible)
         DrawObject(g, *DrawChartTitle(), 0, 0);
     ChartGraph->ChartData = ChartData;
+    ChartGraph->ChartBox = QRectF(x, y, w, h);
     ChartGraph->Style->Gradient = Style->Gradient;
     ChartGraph->Style->Shadow = Style->Shadow;
     ChartGraph->Style->FillTransparent = Style->FillTransparent;

@@ -2,6 +2,7 @@
 
 #include "modThemeStyle.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -49,21 +50,19 @@ void Chart123Canvas::Event_Open()
     chart.Style->Shadow = false;
 }
 
-QSize Chart123Canvas::targetSize() const
+void Chart123Canvas::renderChart(qreal ratio)
 {
-    // The picture matches the screen's pixels, so that it is shown unscaled.
-    const qreal ratio = devicePixelRatioF();
-    return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
-}
-
-void Chart123Canvas::render()
-{
-    const QSize size = targetSize();
+    // Laid out at the control's own size, so text and bands keep their size on a dense
+    // screen, and drawn at the screen's pixels, so it shows unscaled and sharp.
+    const QSize logical = size();
+    const QSize pixels(int(std::lround(logical.width() * ratio)),
+                       int(std::lround(logical.height() * ratio)));
     const int scale = AntiAlisis ? 2 : 1;
     QImage picture;
-    if (!size.isEmpty())
-        picture = QImage(size * scale, QImage::Format_RGB32);
-    m_renderedSize = size;
+    if (!pixels.isEmpty())
+        picture = QImage(pixels * scale, QImage::Format_RGB32);
+    m_renderedSize = logical;
+    m_renderedRatio = ratio;
     if (picture.isNull()) {
         pblp = QImage();
         return;
@@ -71,7 +70,9 @@ void Chart123Canvas::render()
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        iChart123->Draw(painter, 0, 0, picture.width(), picture.height());
+        painter.scale(qreal(pixels.width()) / logical.width(),
+                      qreal(pixels.height()) / logical.height());
+        iChart123->Draw(painter, 0, 0, logical.width() * scale, logical.height() * scale);
     }
     if (AntiAlisis) {
         QImage half = modThemeStyle::ScalePictureHalf(picture);
@@ -80,19 +81,24 @@ void Chart123Canvas::render()
     } else {
         pblp = picture;
     }
+    pblp.setDevicePixelRatio(qreal(pblp.width()) / logical.width());
 }
 
 void Chart123Canvas::Redraw()
 {
-    render();
+    renderChart(devicePixelRatioF());
     repaint();
 }
 
 void Chart123Canvas::paintEvent(QPaintEvent *)
 {
-    if (pblp.isNull() || m_renderedSize != targetSize())
-        render();
     QPainter painter(this);
+    // The surface painted on: the screen's, or a picture the control is rendered into.
+    const QPaintDevice *surface
+        = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = surface ? surface->devicePixelRatioF() : devicePixelRatioF();
+    if (pblp.isNull() || m_renderedSize != size() || m_renderedRatio != ratio)
+        renderChart(ratio);
     if (pblp.isNull())
         return;
     painter.drawImage(rect(), pblp);

@@ -23,7 +23,8 @@ public:
     std::shared_ptr<Chart123> iChart123;
     // Render at twice the size and halve the picture afterwards.
     bool AntiAlisis = false;
-    // The picture of the last rendering, at the control's size in device pixels.
+    // The picture of the last rendering: the chart laid out at the control's size, in the
+    // device pixels of the surface it was painted on (devicePixelRatio tells how many).
     QImage pblp;
 
     // Renders the chart afresh and shows it at once.
@@ -34,9 +35,10 @@ protected:
 
 private:
     void Event_Open();
-    // Renders the chart into pblp at the control's present size.
-    void render();
-    QSize targetSize() const;
+    // Renders the chart into pblp at the control's present size, `ratio` device pixels to
+    // the control's pixel.
+    void renderChart(qreal ratio);
 
-    QSize m_renderedSize; // the control's size in device pixels when pblp was rendered
+    QSize m_renderedSize; // the control's size when pblp was rendered
+    qreal m_renderedRatio = 0;
 };

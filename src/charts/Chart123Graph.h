@@ -5,6 +5,8 @@
 #include "SharedRef.h"
 #include "ThemeStyle.h"
 
+#include <QRectF>
+
 #include <memory>
 
 class QPainter;
@@ -27,6 +29,8 @@ public:
     int Y3D = 0;
     SharedRef<ThemeStyle> xAxis; // the grid's bands, shared with it
     SharedRef<ThemeStyle> yAxis;
+    // The whole chart's box, which the column titles stay inside; empty: no such limit.
+    QRectF ChartBox;
 
     // Paints chart type 1 to 17 into a new group and returns it; any other type gives an
     // empty group.
@@ -49,6 +53,8 @@ private:
     void MakeRect3D(const RoundRectShape &shape, float width, bool skipEnd);
     void MakeRect3DHorz(const RoundRectShape &bar, float size, bool continues);
     double GetStackedScale(float size, bool threeD) const;
+    // How far the end face and lid of a 3-D bar reach to the right of its end.
+    static constexpr float kBarFaceRun = 15;
 
     QPainter *gChart = nullptr;
 };

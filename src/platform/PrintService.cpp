@@ -156,7 +156,7 @@ std::unique_ptr<PrintJob> PrintService::begin(const QString &title)
     if (isHeadless())
         return nullptr;
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(title);
+    printer->setDocName(documentName(title));
     printer->setPageMargins(kMargins, QPageLayout::Millimeter);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setWindowTitle(title);
@@ -167,6 +167,12 @@ std::unique_ptr<PrintJob> PrintService::begin(const QString &title)
     const QSizeF area = printer->pageRect(QPrinter::Point).size();
     QPrinter *device = printer.get();
     return std::make_unique<PainterJob>(std::move(printer), device, area);
+}
+
+QString PrintService::documentName(const QString &title)
+{
+    QString name = title;
+    return name.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
 std::unique_ptr<PrintJob> PrintService::pdf(const QString &file, const QString &title,

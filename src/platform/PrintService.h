@@ -58,6 +58,10 @@ public:
     // Shows the print dialog; null when the user cancels it.
     virtual std::unique_ptr<PrintJob> begin(const QString &title);
 
+    // The document name of a job titled `title`, which the print dialog also proposes as the
+    // name of a file to print to: a "/" would name a folder there, so it becomes "-".
+    static QString documentName(const QString &title);
+
     // A job that writes `file` as PDF without asking, for tools and tests.
     static std::unique_ptr<PrintJob> pdf(const QString &file, const QString &title,
                                          QPageSize::PageSizeId paper = QPageSize::A4);

@@ -19,6 +19,8 @@ constexpr qreal kTitleSize = 15;
 constexpr qreal kFooterSize = 10;
 constexpr qreal kTitleY = 20;
 constexpr qreal kFooterY = 730;
+// Room under the footer's baseline for the letters that reach below it, at 10 points.
+constexpr qreal kFooterDescent = 3;
 constexpr qreal kPageNumberX = 300;
 
 // The test window follows a walk at this pace, not at every item: refreshing it costs far
@@ -87,14 +89,15 @@ PrintRun::~PrintRun()
         abort();
 }
 
-qreal PrintRun::footerBaseline()
+qreal PrintRun::footerBaseline() const
 {
-    return kFooterY;
+    // US Letter's printable area ends above 730 points: there the footer rises to its end.
+    return qMin(kFooterY, m_page.Height() - kFooterDescent);
 }
 
 qreal PrintRun::bodyBottom() const
 {
-    return qMin(m_page.Height(), kFooterY - kFooterSize);
+    return qMin(m_page.Height(), footerBaseline() - kFooterSize);
 }
 
 void PrintRun::drawFurniture(const QString &title)
@@ -104,7 +107,8 @@ void PrintRun::drawFurniture(const QString &title)
     m_page.setTextSize(kTitleSize);
     m_page.DrawString(title, margin, kTitleY);
     m_page.setTextSize(kFooterSize);
-    m_page.DrawString(kFooter, margin, kFooterY);
+    const qreal footer = footerBaseline();
+    m_page.DrawString(kFooter, margin, footer);
     // The number goes through its field, which keeps the last page's after the job.
     QString number = fmt0(m_pageNumber);
     if (m_furniture.pageField) {
@@ -113,7 +117,7 @@ void PrintRun::drawFurniture(const QString &title)
     }
     m_page.setForeColor(m_furniture.pageNumberInTitleColour ? m_settings.titleColour
                                                             : m_settings.textColour);
-    m_page.DrawString(number, kPageNumberX, kFooterY);
+    m_page.DrawString(number, kPageNumberX, footer);
 }
 
 void PrintRun::applyBody(qreal size)

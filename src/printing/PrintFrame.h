@@ -32,7 +32,8 @@ struct PrintSettings
 
 // Where a job puts its page furniture: the title line at (left margin, 20) in 15 points and
 // the title colour, "Marrowdale Software" at (left margin, 730) in 10 points and the title
-// colour, the page number at (300, 730) in 10 points.
+// colour, the page number at (300, 730) in 10 points; the footer rises where the printable
+// area ends above it.
 struct Furniture
 {
     qreal leftMargin = 50;
@@ -65,8 +66,9 @@ public:
     const PrintSettings &settings() const { return m_settings; }
     int pageNumber() const { return m_pageNumber; }
     qreal leftMargin() const { return m_furniture.leftMargin; }
-    // The baseline of the footer line, which a body keeps clear of.
-    static qreal footerBaseline();
+    // The baseline of the footer line, which a body keeps clear of: 730, or higher on a
+    // printable area too short for that.
+    qreal footerBaseline() const;
     // The lowest point a body may reach: the page's end or the top of the footer line,
     // whichever comes first.
     qreal bodyBottom() const;

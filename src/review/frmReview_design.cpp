@@ -20,11 +20,11 @@ ControlDesign groupButton(const QString &name, const QRect &rect, const QString 
 }
 
 // Title and text: one-line areas that check their spelling as the user types.
-ControlDesign spellerArea(const QString &name, const QRect &rect)
+ControlDesign spellerArea(const QString &name, const QRect &rect, bool singleLine)
 {
-    return ControlDesign::custom(name, rect, [](QWidget *parent) {
+    return ControlDesign::custom(name, rect, [singleLine](QWidget *parent) {
         auto *area = new MagicSpellerTA(parent);
-        area->setSingleLine(true);
+        area->setSingleLine(singleLine);
         return area;
     });
 }
@@ -78,8 +78,10 @@ void frmReview::CreateControls()
             .bold()
             .colour(QColor(255, 0, 0))
             .align(Qt::AlignCenter),
-        spellerArea("txtTerm", {591, 18, 32, 32}),
-        spellerArea("txtDef", {593, 48, 32, 32}),
+        // Large enough to read what is typed (designed 32 by 32, a letter or two), the text
+        // in lines of its own as it is pasted.
+        spellerArea("txtTerm", {591, 18, 316, 24}, true),
+        spellerArea("txtDef", {591, 48, 469, 425}, false),
         ControlDesign::label("StaticText1", {917, 18, 42, 13}).text("Count"),
         ControlDesign::textField("txtCount", {962, 13, 53, 22})
             .readOnly()

@@ -10,7 +10,11 @@ void frmTerms::txtSearch_KeyUp(const QString &)
 {
     // The typed text is the whole pattern: most keys, while a term is being typed, find
     // nothing, and the term shown stays.
-    showFound(TermsTable::search(MOX5D, txtSearch()->text()));
+    const RecordSet found = TermsTable::search(MOX5D, txtSearch()->text());
+    showFound(found);
+    // The term found is chosen in the list as well, so the user sees which one it is.
+    if (const int row = found.hasRow() ? List1()->RowWithTag(found.rowid()) : -1; row >= 0)
+        List1()->setCurrentRow(row);
     lblSearch()->setText(QStringLiteral("Click To Clear"));
 }
 

@@ -106,7 +106,7 @@ bool ReportWriter::print(PrintRun &run) const
     // The body keeps the same margin on the right as on the left.
     const qreal width = page.Width() - 2 * left;
     const qreal top = kBodyTop - job.ascent(body);
-    const qreal lastBaseline = PrintRun::footerBaseline() - kFooterClearance * spacing;
+    const qreal lastBaseline = run.footerBaseline() - kFooterClearance * spacing;
 
     // The values of all fields start in one column, after the widest caption when it leaves
     // them room.

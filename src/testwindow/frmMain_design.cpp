@@ -6,6 +6,7 @@
 #include "ListBox.h"
 #include "MagicSpellerTA.h"
 #include "MenuBar2.h"
+#include "MultiColumnListBox.h"
 #include "Pictures.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
@@ -981,8 +982,7 @@ void frmMain::_CreateControls6()
             .tabIndex(12)
             .parent("CanRecall"),
         ControlDesign::groupBox("GroupBox15", {37, 145, 736, 375}).tabIndex(13).parent("CanRecall"),
-        ControlDesign::listBox("List2", {61, 165, 700, 335})
-            .columns(5, "30, 75, 200, 340, 600", true)
+        MultiColumnListBox::design("List2", {61, 165, 700, 335}, {})
             .tabIndex(0)
             .parent("GroupBox15"),
         ControlDesign::timer("Timer6", Timer::Off, 0),
@@ -1027,7 +1027,7 @@ void frmMain::_CreateControls6()
     on("Timer4", &Timer::Action, this, &frmMain::Timer4_Action);
     on("Timer5", &Timer::Action, this, &frmMain::Timer5_Action);
     on("cmdLoad", &PushButton::Action, this, &frmMain::cmdLoad_Action);
-    on("List2", &ListBox::Change, this, &frmMain::List2_Change);
+    on("List2", &MultiColumnListBox::Change, this, &frmMain::List2_Change);
     onMouseEnter("List2", [this] { List2_MouseEnter(); });
     onDoubleClick("List2", [this] { List2_DoubleClick(); });
     on("Timer6", &Timer::Action, this, &frmMain::Timer6_Action);

@@ -1,9 +1,9 @@
 #include "frmMain.h"
 
 #include "HistoryTable.h"
-#include "ListBox.h"
 #include "MarkTable.h"
 #include "MessageService.h"
+#include "MultiColumnListBox.h"
 #include "QuestionDatabase.h"
 #include "QuestionTable.h"
 #include "SessionTable.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-ListBox *sessionList(const frmMain *window)
+MultiColumnListBox *sessionList(const frmMain *window)
 {
-    return window->control<ListBox>(QStringLiteral("List2"));
+    return window->control<MultiColumnListBox>(QStringLiteral("List2"));
 }
 
 } // namespace
@@ -170,26 +170,26 @@ void frmMain::cmdRecall_Action()
     setEnabledControl(QStringLiteral("cmdClone"), false);
     setShown(QStringLiteral("CanRecall"), true);
 
-    ListBox *list = sessionList(this);
-    // ID, Time, Date, Chapter and Score: wide enough for a long time and the longest long
-    // date at the default text size; the score takes the rest.
-    list->setColumnWidths({35, 85, 235, 285});
-    list->clear();
+    MultiColumnListBox *list = sessionList(this);
+    list->setHeadings({QStringLiteral("ID"), QStringLiteral("Time"), QStringLiteral("Date"),
+                       QStringLiteral("Chapter"), QStringLiteral("Score")});
+    // Wide enough for a whole long time and the longest long date at the default text size;
+    // the score takes the rest.
+    list->setColumnWidths(QStringLiteral("35, 95, 225, 275"));
+    list->DeleteAllRows();
     for (const SessionEntry &entry : SessionTable::list(MOX5D))
-        list->addRow({entry.Bookmark, entry.Time, entry.Date, entry.Chapter, entry.Score});
+        list->AddRow({entry.Bookmark, entry.Time, entry.Date, entry.Chapter, entry.Score});
     List2_Change();
 }
 
 void frmMain::List2_Change()
 {
-    ListBox *list = sessionList(this);
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    const QStringList cells
-        = selected.isEmpty() ? QStringList() : list->rowCells(list->row(selected.first()));
-    setFieldText(QStringLiteral("txtID"), cells.value(0));
-    setFieldText(QStringLiteral("txtChapter2"), cells.value(3));
+    const MultiColumnListBox *list = sessionList(this);
+    const int row = list->ListIndex();
+    setFieldText(QStringLiteral("txtID"), list->Cell(row, 0));
+    setFieldText(QStringLiteral("txtChapter2"), list->Cell(row, 3));
     // A session can be loaded or deleted whenever one is chosen, whatever its chapter.
-    const bool chosen = !cells.value(0).isEmpty();
+    const bool chosen = !list->Cell(row, 0).isEmpty();
     setEnabledControl(QStringLiteral("cmdLoad"), chosen);
     setEnabledControl(QStringLiteral("cmdDelete2"), chosen);
 }
@@ -263,11 +263,9 @@ void frmMain::cmdDelete2_Action()
         MsgBox(QStringLiteral("The session could not be deleted."));
         return;
     }
-    ListBox *list = sessionList(this);
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    if (!selected.isEmpty())
-        delete list->takeItem(list->row(selected.first()));
-    list->clearSelection();
+    MultiColumnListBox *list = sessionList(this);
+    delete list->takeTopLevelItem(list->ListIndex());
+    list->setListIndex(-1);
     List2_Change();
 }
 
@@ -281,7 +279,7 @@ void frmMain::cmdDeleteAll_Action()
         MsgBox(QStringLiteral("The sessions could not be deleted."));
         return;
     }
-    sessionList(this)->clear();
+    sessionList(this)->DeleteAllRows();
     List2_Change();
 }
 

@@ -201,11 +201,11 @@ void tst_BarPainters::layout_data()
                        "text '80' 435,67",  "text 'r0' 5,45"};
     QTest::newRow("3-D bars, one column")
         << 12 << four << plot
-        << QStringList{"bar 181.25,217.5 322.5x45", "bar 73.75,167.5 107.5x45",
-                       "bar 127.5,117.5 215x45", "bar 235,67.5 430x45"}
-        << QStringList{"text '60' 327.5,237", "text 'r3' -25,215", "text '20' 112.5,187",
-                       "text 'r2' -25,165",   "text '40' 220,137", "text 'r1' -25,115",
-                       "text '80' 435,87",    "text 'r0' -25,65"};
+        << QStringList{"bar 175.625,217.5 311.25x45", "bar 71.875,167.5 103.75x45",
+                       "bar 123.75,117.5 207.5x45", "bar 227.5,67.5 415x45"}
+        << QStringList{"text '60' 316.25,237", "text 'r3' -25,215", "text '20' 108.75,187",
+                       "text 'r2' -25,165",    "text '40' 212.5,137", "text 'r1' -25,115",
+                       "text '80' 420,87",     "text 'r0' -25,65"};
 
     const Table twoByTwo{{30, 10}, {20, 40}};
     QTest::newRow("bars, two columns")
@@ -216,11 +216,11 @@ void tst_BarPainters::layout_data()
                        "text '20' 235,112", "text '30' 335,67",  "text 'c0' 5,70 turned -1.57"};
     QTest::newRow("3-D bars, two columns")
         << 12 << twoByTwo << QRectF(50, 20, 400, 205)
-        << QStringList{"bar 235,225.013 430x38.475", "bar 73.75,182.263 107.5x38.475",
-                       "bar 127.5,130.013 215x38.475", "bar 181.25,87.263 322.5x38.475"}
-        << QStringList{
-               "text '40' 435,241.25", "text '10' 112.5,198.5", "text 'c1' -25,182.5 turned -1.57",
-               "text '20' 220,146.25", "text '30' 327.5,103.5", "text 'c0' -25,87.5 turned -1.57"};
+        << QStringList{"bar 227.5,225.013 415x38.475", "bar 71.875,182.263 103.75x38.475",
+                       "bar 123.75,130.013 207.5x38.475", "bar 175.625,87.263 311.25x38.475"}
+        << QStringList{"text '40' 420,241.25",          "text '10' 108.75,198.5",
+                       "text 'c1' -25,182.5 turned -1.57", "text '20' 212.5,146.25",
+                       "text '30' 316.25,103.5",        "text 'c0' -25,87.5 turned -1.57"};
     // The zero level moves right by the negative part of the range; a negative bar reaches
     // left from it and its label stands inside its left end.
     QTest::newRow("bars, negative value") << 3 << Table{{30}, {-10}} << plot
@@ -286,33 +286,33 @@ void tst_BarPainters::faces_data()
     const QRectF one(50, 20, 400, 50);
     // A bar is nine tenths of its slot: faces Height / 3 up, end face first.
     QTest::newRow("bar") << 12 << Table{{80}} << one << RGB(100, 150, 200) << false
-                         << QStringList{"bar 235,67.5 430x45",
-                                        "face 450,45 465,30 465,75 450,90 #4678aa",
-                                        "face 20,45 35,30 465,30 450,45 #6ea0d2",
-                                        "text '80' 435,87", "text 'r0' -25,65"};
+                         << QStringList{"bar 227.5,67.5 415x45",
+                                        "face 435,45 450,30 450,75 435,90 #4678aa",
+                                        "face 20,45 35,30 450,30 435,45 #6ea0d2",
+                                        "text '80' 420,87", "text 'r0' -25,65"};
     QTest::newRow("bar, gradient") << 12 << Table{{80}} << one << RGB(100, 150, 200) << true
-                                   << QStringList{"bar 235,67.5 430x45",
-                                                  "face 450,45 465,30 465,75 450,90 #4678aa",
-                                                  "face 20,45 35,30 465,30 450,45 #6ea0d2",
-                                                  "grad 46 450,44>465,31 #6496c8..#326496",
-                                                  "grad 429 21,47>21,89 #ffffff..#6496c8",
-                                                  "text '80' 435,87",
+                                   << QStringList{"bar 227.5,67.5 415x45",
+                                                  "face 435,45 450,30 450,75 435,90 #4678aa",
+                                                  "face 20,45 35,30 450,30 435,45 #6ea0d2",
+                                                  "grad 46 435,44>450,31 #6496c8..#326496",
+                                                  "grad 414 21,47>21,89 #ffffff..#6496c8",
+                                                  "text '80' 420,87",
                                                   "text 'r0' -25,65"};
     QTest::newRow("white bar") << 12 << Table{{80}} << one << RGB(255, 255, 255) << false
-                               << QStringList{"bar 235,67.5 430x45",
-                                              "face 450,45 465,30 465,75 450,90 #e1e1e1",
-                                              "face 20,45 35,30 465,30 450,45 #ffffff",
-                                              "text '80' 435,87", "text 'r0' -25,65"};
+                               << QStringList{"bar 227.5,67.5 415x45",
+                                              "face 435,45 450,30 450,75 435,90 #e1e1e1",
+                                              "face 20,45 35,30 450,30 435,45 #ffffff",
+                                              "text '80' 420,87", "text 'r0' -25,65"};
     QTest::newRow("blue bar") << 12 << Table{{80}} << one << RGB(0, 0, 255) << false
-                              << QStringList{"bar 235,67.5 430x45",
-                                             "face 450,45 465,30 465,75 450,90 #0000ff",
-                                             "face 20,45 35,30 465,30 450,45 #0000ff",
-                                             "text '80' 435,87", "text 'r0' -25,65"};
+                              << QStringList{"bar 227.5,67.5 415x45",
+                                             "face 435,45 450,30 450,75 435,90 #0000ff",
+                                             "face 20,45 35,30 450,30 435,45 #0000ff",
+                                             "text '80' 420,87", "text 'r0' -25,65"};
     // No height never fills the slot, and its faces lie flat.
     QTest::newRow("bar of no height")
         << 12 << Table{{80}} << QRectF(50, 20, 400, 0) << RGB(100, 150, 200) << false
-        << QStringList{"bar 235,40 430x0", "face 450,40 465,40 465,40 450,40 #4678aa",
-                       "face 20,40 35,40 465,40 450,40 #6ea0d2", "text '80' 435,37",
+        << QStringList{"bar 227.5,40 415x0", "face 435,40 450,40 450,40 435,40 #4678aa",
+                       "face 20,40 35,40 450,40 435,40 #6ea0d2", "text '80' 420,37",
                        "text 'r0' -25,40"};
 
     // A segment fills its slot: faces Height / 4 up; only the last row has an end face, but
@@ -460,10 +460,10 @@ void tst_BarPainters::shadowKeepsPlaceBeforeBandMove()
     const auto bar = group->itemAs<RoundRectShape>(10);
     QVERIFY(ring && bar);
     QCOMPARE(ring->Fill, 0.0);
-    QCOMPARE(describe(*bar), QStringLiteral("bar 235,225.013 430x38.475"));
-    QCOMPARE(ring->X, 235.0 + 4);
+    QCOMPARE(describe(*bar), QStringLiteral("bar 227.5,225.013 415x38.475"));
+    QCOMPARE(ring->X, 227.0 + 4); // the shadow is placed at whole pixels
     QCOMPARE(ring->Y, 206.0 + 4);
-    QCOMPARE(ring->Width, 430.0 + 2);
+    QCOMPARE(ring->Width, 415.0 + 2);
     QCOMPARE(ring->Height, 38.0 + 2);
 }
 

@@ -1,4 +1,5 @@
 #include "Chart123Canvas.h"
+#include "Shapes.h"
 #include "TestMain.h"
 
 namespace {
@@ -103,6 +104,134 @@ private Q_SLOTS:
         const int scale = antiAlias ? 2 : 1;
         QCOMPARE(canvas.iChart123->Style->width, float(size.width() * scale));
         QCOMPARE(canvas.iChart123->Style->height, float(size.height() * scale));
+    }
+
+    // At any density the chart is laid out at the control's own size, so it looks the same,
+    // and drawn at the surface's pixels, so it shows their detail.
+    void drawsAtItsSizeOnDenseSurfaces()
+    {
+        Chart123Canvas canvas;
+        canvas.iChart123->ChartData->LoadSampleSimple();
+        canvas.iChart123->ChartType = 10;
+        canvas.resize(622, 332);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        const auto renderAt = [&canvas](qreal ratio) {
+            QImage image(canvas.size() * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::black);
+            canvas.render(&image);
+            return image;
+        };
+        const QImage one = renderAt(1);
+        const QImage two = renderAt(2);
+        QCOMPARE(canvas.pblp.size(), QSize(1244, 664));
+        QCOMPARE(canvas.iChart123->Style->width, 622.0f);
+        QCOMPARE(canvas.iChart123->Style->height, 332.0f);
+
+        // Halved again it is the chart of ratio 1, give or take the edges of its shapes...
+        const QImage halved
+            = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
+        qint64 difference = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = halved.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                    + qAbs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double meanDifference = double(difference) / (3.0 * one.width() * one.height());
+        QVERIFY2(meanDifference < 6, qPrintable(QString::number(meanDifference)));
+        // ...but not the picture of ratio 1 blown up: its text and edges have finer detail.
+        int finer = 0;
+        for (int y = 0; y < two.height(); ++y) {
+            for (int x = 0; x < two.width(); ++x)
+                finer += two.pixel(x, y) != one.pixel(x / 2, y / 2);
+        }
+        QVERIFY2(finer > two.width() * two.height() / 100, qPrintable(QString::number(finer)));
+    }
+
+    // Every shape of the chart lies inside the canvas: the last column's title of line and
+    // area charts, which stands on the plot's right edge, and the end face of the longest
+    // 3-D bar.
+    void shapesStayInsideTheCanvas_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
+        const std::pair<int, const char *> types[]
+            = {{5, "line"},         {14, "3-D line"},         {6, "area"}, {15, "3-D area"},
+               {7, "stacked area"}, {16, "3-D stacked area"}, {3, "bar"},  {12, "3-D bar"},
+               {1, "column"},       {10, "3-D column"}};
+        for (const auto &[type, name] : types) {
+            QTest::addRow("%s, results window", name) << type << QSize(622, 332);
+            QTest::addRow("%s, wide", name) << type << QSize(1000, 400);
+        }
+    }
+    void shapesStayInsideTheCanvas()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
+        Chart123Canvas canvas;
+        Chart123 &chart = *canvas.iChart123;
+        chart.ChartType = type;
+        chart.ChartData = std::make_shared<Chart123Data>();
+        chart.ChartData->setColumns(4);
+        const QStringList titles{"First quarter", "Second quarter", "Third quarter",
+                                 "Fourth quarter"};
+        for (int column = 0; column < 4; ++column)
+            chart.ChartData->ColumnTitle[column] = titles.at(column);
+        chart.ChartData->AddRow(QStringLiteral("Airway"), QString(), {60, 75, 90, 100});
+        chart.ChartData->AddRow(QStringLiteral("Trauma"), QString(), {40, 55, 80, 95});
+        canvas.resize(size);
+        canvas.Redraw();
+        const QRectF inside(QPointF(0, 0), QSizeF(size));
+        const Group2D &shapes = *chart.ChartGraph->ChartObjs;
+        QVERIFY(shapes.Count() > 0);
+        bool lastTitle = false;
+        for (int i = 0; i < shapes.Count(); ++i) {
+            const QRectF box = shapes.Item(i)->bounds();
+            if (box.isNull())
+                continue;
+            QVERIFY2(
+                box.left() >= inside.left() && box.right() <= inside.right(),
+                qPrintable(
+                    QStringLiteral("shape %1: %2 to %3").arg(i).arg(box.left()).arg(box.right())));
+            if (const auto *text = dynamic_cast<const StringShape *>(shapes.Item(i).get()))
+                lastTitle = lastTitle || text->Text == titles.last();
+        }
+        QVERIFY(lastTitle);
+    }
+
+    // The depth of a 3-D pie is its slices' darker shade, not a band of black outlines.
+    void pieDepthHasNoBlackBand()
+    {
+        Chart123Canvas canvas;
+        Chart123 &chart = *canvas.iChart123;
+        chart.ChartData = std::make_shared<Chart123Data>();
+        chart.ChartData->setColumns(1);
+        chart.ChartData->ColumnTitle[0] = QStringLiteral("Scores");
+        for (const double value : {30.0, 25.0, 20.0, 15.0, 10.0})
+            chart.ChartData->AddRow(QStringLiteral("Row"), QString(), {value});
+        canvas.resize(622, 332);
+        const auto blackPixels = [&](int type) {
+            chart.ChartType = type;
+            canvas.Redraw();
+            int black = 0;
+            for (int y = 0; y < canvas.pblp.height(); ++y) {
+                for (int x = 0; x < canvas.pblp.width(); ++x) {
+                    const QColor c = canvas.pblp.pixelColor(x, y);
+                    black += qMax(c.red(), qMax(c.green(), c.blue())) < 40;
+                }
+            }
+            return black;
+        };
+        const int flat = blackPixels(8);
+        const int deep = blackPixels(17);
+        QVERIFY(flat > 0); // the outline of the slices
+        // The 3-D pie's top face is outlined like the flat one, and its depth adds no more.
+        QVERIFY2(deep <= flat * 1.5, qPrintable(QStringLiteral("%1 %2").arg(flat).arg(deep)));
     }
 
     void designMakesTheCanvas()

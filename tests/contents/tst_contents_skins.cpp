@@ -117,6 +117,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("text");
         const QColor steel(84, 123, 141);
         const QColor silver(182, 184, 186);
+        const QColor deepSteel(32, 56, 68);
         const auto row = [](const char *skin, const Pictures::Picture &picture, QColor labels,
                             QColor panel, QColor selected, QColor other, QColor text) {
             QTest::newRow(skin) << QString::fromUtf8(skin) << picture << labels << panel << selected
@@ -124,31 +125,34 @@ private Q_SLOTS:
         };
         row("Apple", Pictures::Apple2(), kBlack, kBlack, QColor(148, 148, 148),
             QColor(218, 218, 218), kBlack);
-        row("Beach 1", Pictures::beach1(), kWhite, kWhite, steel, QColor(81, 119, 158), kWhite);
-        row("Beach 2", Pictures::Beach22(), kWhite, kWhite, QColor(160, 165, 169),
-            QColor(110, 151, 183), kWhite);
+        row("Beach 1", Pictures::beach1(), kWhite, kWhite, deepSteel, QColor(81, 119, 158), kWhite);
+        row("Beach 2", Pictures::Beach22(), kWhite, kWhite, deepSteel, QColor(110, 151, 183),
+            kWhite);
         row("Beach 3", Pictures::Beach3(), kWhite, kWhite, steel, QColor(133, 150, 168), kWhite);
-        row("Beach 4", Pictures::Beach4(), kBlack, kBlack, steel, QColor(88, 126, 165), kWhite);
-        row("Beach 5", Pictures::Beach5(), kWhite, kWhite, steel, QColor(88, 126, 165), kWhite);
+        row("Beach 4", Pictures::Beach4(), kBlack, kBlack, deepSteel, QColor(88, 126, 165), kWhite);
+        row("Beach 5", Pictures::Beach5(), kWhite, kWhite, deepSteel, QColor(88, 126, 165), kWhite);
         row("Blue Linin", Pictures::back1(), kWhite, kWhite, silver, QColor(94, 131, 182), kWhite);
-        row("Bluff", Pictures::Bluff(), kWhite, kWhite, steel, QColor(108, 144, 159), kWhite);
-        row("Breakers", Pictures::breakers(), kWhite, kBlack, steel, QColor(89, 114, 97), kWhite);
+        row("Bluff", Pictures::Bluff(), kWhite, kWhite, deepSteel, QColor(108, 144, 159), kWhite);
+        row("Breakers", Pictures::breakers(), kWhite, kBlack, deepSteel, QColor(89, 114, 97),
+            kWhite);
         row("Dune", Pictures::Dune2(), kBlack, kBlack, silver, QColor(214, 221, 233), kBlack);
         row("Fire", Pictures::Fire(), kWhite, kWhite, silver, QColor(50, 50, 50), kWhite);
-        row("Gray", Pictures::Gray(), kWhite, kWhite, silver, QColor(154, 159, 163), kWhite);
-        row("Marrowdale 1", Pictures::Marrowdale11(), kBlack, kBlack, kNone, kNone, kDark);
+        row("Gray", Pictures::Gray(), kWhite, kWhite, QColor(70, 72, 74), QColor(154, 159, 163),
+            kWhite);
+        row("Marrowdale 1", Pictures::Marrowdale11(), kBlack, kBlack, QColor(170, 200, 230), kNone,
+            kDark);
         row("Marrowdale 2", Pictures::MarrowdaleNite(), kWhite, kWhite, silver, QColor(60, 84, 108),
             kWhite);
-        row("Popcycle", Pictures::popcycle(), kWhite, kWhite, QColor(249, 128, 1),
+        row("Popcycle", Pictures::popcycle(), kWhite, kWhite, QColor(150, 70, 0),
             QColor(84, 161, 237), kWhite);
         row("Plasma", Pictures::Plasma(), kWhite, kWhite, silver, QColor(5, 89, 154), kWhite);
-        row("Tolland Cherry", Pictures::Cherry(), kWhite, kWhite, QColor(248, 247, 173),
+        row("Tolland Cherry", Pictures::Cherry(), kWhite, kWhite, QColor(242, 178, 198),
             QColor(235, 235, 235), kDark);
         row("Sunset", Pictures::sunset(), kWhite, kWhite, QColor(232, 136, 49), QColor(127, 96, 84),
             kWhite);
         row("White", Pictures::White(), kBlack, kBlack, silver, kWhite, kDark);
         // Letter case does not matter.
-        row("tOLLAND cHERRY", Pictures::Cherry(), kWhite, kWhite, QColor(248, 247, 173),
+        row("tOLLAND cHERRY", Pictures::Cherry(), kWhite, kWhite, QColor(242, 178, 198),
             QColor(235, 235, 235), kDark);
     }
     void eachSkinSetsBackdropLabelsAndListColours()
@@ -311,7 +315,7 @@ private Q_SLOTS:
         QTest::newRow("Fire") << "Fire" << QColor(182, 184, 186) << QColor(50, 50, 50) << kWhite;
         QTest::newRow("Apple") << "Apple" << QColor(148, 148, 148) << QColor(218, 218, 218)
                                << kBlack;
-        QTest::newRow("Marrowdale 1") << "Marrowdale 1" << kNone << kNone << kDark;
+        QTest::newRow("Marrowdale 1") << "Marrowdale 1" << QColor(170, 200, 230) << kNone << kDark;
         QTest::newRow("no skin") << "Meadow" << kNone << kNone << kWhite;
     }
     void theListsPaintTheSkinsColours()

@@ -86,18 +86,20 @@ bool isDisplayWalk(const QString &job)
 class PdfPrint : public PrintService
 {
 public:
-    explicit PdfPrint(const QString &file) : m_file(file), m_previous(&PrintService::current())
+    explicit PdfPrint(const QString &file, QPageSize::PageSizeId paper = QPageSize::A4)
+        : m_file(file), m_paper(paper), m_previous(&PrintService::current())
     {
         install(this);
     }
     ~PdfPrint() override { install(m_previous); }
     std::unique_ptr<PrintJob> begin(const QString &title) override
     {
-        return PrintService::pdf(m_file, title);
+        return PrintService::pdf(m_file, title, m_paper);
     }
 
 private:
     QString m_file;
+    QPageSize::PageSizeId m_paper;
     PrintService *m_previous;
 };
 
@@ -119,6 +121,7 @@ private Q_SLOTS:
     {
         closeTestWindow(m_messages);
         m_print.reset();
+        m_print.pageSize = {540, 720};
         m_progress.reset();
         m_speech.said.clear();
         if (m_db.isConnected())
@@ -224,6 +227,8 @@ private Q_SLOTS:
         QFETCH(QString, job);
         QFETCH(qreal, margin);
         QFETCH(QColor, pageNumberColour);
+        // A4's printable area, which the footer's place fits.
+        m_print.pageSize = {540, 757};
         open(QStringLiteral("C1"));
         // Typed and not stored: a job reads the controls as they stand.
         m_build->txtTestTitle()->setText(QStringLiteral("Typed title"));
@@ -483,6 +488,58 @@ private Q_SLOTS:
         QCOMPARE(help->text(), QStringLiteral("Help"));
         help->Push();
         QCOMPARE(m_speech.said, instructions + QStringList{"[stop]"} + instructions);
+    }
+
+    // On both papers the print dialog offers, with its margins, the footer and the page
+    // number of every page lie inside the printable area: on US Letter they rise above 730.
+    void footerLiesInsideThePrintableArea_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("job");
+        for (const auto &[paper, name] :
+             {std::pair{QPageSize::Letter, "US Letter"}, {QPageSize::A4, "A4"}}) {
+            for (const char *job : {"answers", "single"})
+                QTest::addRow("%s, %s", name, job) << int(paper) << QString::fromLatin1(job);
+        }
+    }
+    void footerLiesInsideThePrintableArea()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, job);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("footer.pdf"));
+        open(QStringLiteral("C101"));
+        {
+            PdfPrint pdf(file, QPageSize::PageSizeId(paper));
+            run(job);
+        }
+        const QSizeF sheet = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
+        // The margins asked of the dialog, 15 mm each side.
+        const qreal margin = 15 / 25.4 * 72;
+        const QRectF printable(margin, margin, sheet.width() - 2 * margin,
+                               sheet.height() - 2 * margin);
+        const QString boxes
+            = output(pdftotext, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        int footers = 0;
+        qreal lowest = 0;
+        for (const auto &match : word.globalMatch(boxes)) {
+            const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+            QVERIFY2(box.top() >= printable.top() && box.bottom() <= printable.bottom(),
+                     qPrintable(match.captured(5)));
+            lowest = qMax(lowest, box.bottom());
+            footers += match.captured(5) == QStringLiteral("Marrowdale");
+        }
+        QVERIFY(footers >= 2);
+        // Where the page leaves room, the footer keeps its place at 730 points.
+        if (paper == QPageSize::A4)
+            QVERIFY(lowest > margin + 730);
     }
 
     void answerSheetPrintsToPdf()

@@ -298,10 +298,11 @@ private Q_SLOTS:
             << "small.png" << QRectF(50, 137.5, 40, 20) << "1 195";
         QTest::newRow("wider than the lines: to 468")
             << "wide.png" << QRectF(50, 137.5, 468, 50) << "1 225";
-        // 720 - 50 less the question's 87.5 and the 37.5 below the picture leave 545: the
-        // question just fills the page.
+        // The body ends 10 points above the footer, which this 720-point page raises to 717:
+        // 707 - 50 less the question's 87.5 and the 37.5 below the picture leave 532, and the
+        // picture keeps its shape. The question just fills the page.
         QTest::newRow("taller than the page: to fit it")
-            << "tall.png" << QRectF(50, 137.5, 50, 545) << "2 50";
+            << "tall.png" << QRectF(50, 137.5, 50.0 * 532 / 545, 532) << "2 50";
         QTest::newRow("missing") << "nothere.png" << QRectF() << "1 137.5";
         QTest::newRow("corrupt") << "corrupt.png" << QRectF() << "1 137.5";
         QTest::newRow("truncated") << "truncated.png" << QRectF() << "1 137.5";

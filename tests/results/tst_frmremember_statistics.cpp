@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
+#include "TextAreaChecks.h"
 #include "Values.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
@@ -162,6 +163,10 @@ private Q_SLOTS:
         QVERIFY2(window->txtCoach()->toPlainText().startsWith(
                      QLatin1String("Summary And Recommendations For Pat")),
                  qPrintable(window->txtCoach()->toPlainText().left(80)));
+        window->txtCoach()->show();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        expectWrapped(window->txtCoach());
         QVERIFY(window->cmdWorst()->isEnabled());
         for (TextField *field : {window->txtSeconds(), window->txtMinutes(), window->txtHours()})
             QCOMPARE(field->text(), QStringLiteral("0"));

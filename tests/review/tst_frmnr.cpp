@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
+#include "TextAreaChecks.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
 #include "frmMain.h"
@@ -110,6 +111,8 @@ private Q_SLOTS:
         QCOMPARE(shownScores(nr), QStringList(6, QStringLiteral("E")));
         QCOMPARE(nr->txtScore()->text(), QStringLiteral("0"));
         QCOMPARE(nr->txtTotal()->text(), QStringLiteral("0"));
+        QVERIFY(QTest::qWaitForWindowExposed(nr));
+        expectWrapped(nr->control<QPlainTextEdit>(QStringLiteral("txtRead")));
     }
 
     void scores_data()

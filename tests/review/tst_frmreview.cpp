@@ -9,6 +9,7 @@
 #include "frmContents.h"
 #include "frmReview.h"
 
+#include <QClipboard>
 #include <QMap>
 #include <QPointer>
 
@@ -152,9 +153,7 @@ private Q_SLOTS:
             QVERIFY2(always->isEnabled(), qPrintable(always->objectName()));
         QVERIFY(w->txtK()->isHidden());
         QVERIFY(w->txtLook()->isHidden());
-        // The entry is seen only in two small areas; the labels that mirror it lie outside.
-        QCOMPARE(w->txtTerm()->size(), QSize(32, 32));
-        QCOMPARE(w->txtDef()->size(), QSize(32, 32));
+        // The labels that mirror the entry lie outside the window.
         QVERIFY(w->lblTerm()->x() >= w->width());
         QVERIFY(w->lblDef()->x() >= w->width());
         QVERIFY(m_messages.shown.isEmpty());
@@ -195,6 +194,34 @@ private Q_SLOTS:
         QCOMPARE(w->txtCount()->text(), QStringLiteral("6"));
         QCOMPARE(listed(w), kListed);
         QCOMPARE(storedRecall(), kStored);
+    }
+
+    // The title and the text areas show what is typed: a title on one line, the text in
+    // lines of its own, which a pasted text keeps.
+    void areasShowWhatIsTypedAndPasted()
+    {
+        frmReview *w = openReview();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString title = QStringLiteral("Patient Assessment - Medical Emergencies");
+        const QFontMetrics titleFont(w->txtTerm()->font());
+        QVERIFY(w->txtTerm()->viewport()->width() > titleFont.horizontalAdvance(title));
+        QVERIFY(w->txtTerm()->viewport()->height() >= titleFont.height());
+        const QFontMetrics textFont(w->txtDef()->font());
+        QVERIFY(w->txtDef()->viewport()->width() > textFont.horizontalAdvance(title));
+        QVERIFY(w->txtDef()->viewport()->height() >= 12 * textFont.lineSpacing());
+        for (QWidget *area :
+             {static_cast<QWidget *>(w->txtTerm()), static_cast<QWidget *>(w->txtDef())})
+            QVERIFY2(w->rect().contains(area->geometry()), qPrintable(area->objectName()));
+
+        perform(w, {"unlock", "new"});
+        QApplication::clipboard()->setText(QStringLiteral("First step.\nSecond step.\n\nLast."));
+        w->PushButton1_Action();
+        QCOMPARE(w->txtDef()->toPlainText(), QStringLiteral("First step.\nSecond step.\n\nLast."));
+        // The title stays one line.
+        w->txtTerm()->setFocus();
+        w->txtTerm()->paste();
+        QCOMPARE(w->txtTerm()->toPlainText(), QStringLiteral("First step. Second step.  Last."));
     }
 
     void typingMirrorsIntoTheLabels()

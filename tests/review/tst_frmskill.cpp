@@ -2,6 +2,7 @@
 #include "Fixture.h"
 #include "Folders.h"
 #include "ListBox.h"
+#include "PrintService.h"
 #include "PushButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
@@ -275,6 +276,28 @@ private Q_SLOTS:
         const QRectF target = m_print.pictures.first().target;
         QVERIFY(QRectF(QPointF(0, 0), printable).contains(target));
         QCOMPARE(m_print.pictures.first().picture.size(), QSize(800, 1000));
+    }
+
+    // The print dialog proposes the job's document name for a PDF file: for every sheet it
+    // names a file that can be written, a "/" of the title turned into "-".
+    void everySheetProposesAFileNameThatCanBeWritten()
+    {
+        frmSkill *w = frmSkill::instance();
+        QTemporaryDir folder;
+        const QStringList sheets = rows(w->List1());
+        QVERIFY(sheets.contains(QStringLiteral("Cardiac Arrest Management/AED")));
+        for (const QString &sheet : sheets) {
+            m_print.reset();
+            choose(w, sheet);
+            w->cmdPrint()->Push();
+            QCOMPARE(m_print.titles.size(), 1);
+            const QString name = PrintService::documentName(m_print.titles.first());
+            QVERIFY2(!name.contains(u'/'), qPrintable(name));
+            QFile file(folder.filePath(name + QStringLiteral(".pdf")));
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
+        }
+        QCOMPARE(PrintService::documentName(QStringLiteral("Cardiac Arrest Management/AED")),
+                 QStringLiteral("Cardiac Arrest Management-AED"));
     }
 
     void cancellingThePrintChangesNothing()

@@ -234,9 +234,10 @@ private Q_SLOTS:
         QCOMPARE(shownTitle(w), row.section(u'|', 0, 0).section(u' ', 1).trimmed());
         QCOMPARE(w->txtDef()->toPlainText().trimmed(), row.section(u'|', 1).trimmed());
         QCOMPARE(w->lblSearch()->text(), kClickToClear);
-        // The list and the count stay as they were.
+        // The list and the count stay as they were; the term shown is the one chosen in the
+        // list, so a hit is highlighted there.
         QCOMPARE(listed(w), kListed);
-        QCOMPARE(w->List1()->chosenText(), QStringLiteral("Bandage"));
+        QCOMPARE(w->List1()->RowTag(w->List1()->ListIndex()).toLongLong(), rowid);
         QCOMPARE(w->txtCount()->text(), QStringLiteral("8"));
         QCOMPARE(storedTerms(), kStored);
     }

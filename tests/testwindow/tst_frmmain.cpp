@@ -232,7 +232,7 @@ const Designed kDesign[] = {
     {193, "txtLook", "TextField", {51, 521, 96, 19}, "", false, true, 0, 0},
     {194, "cmdLoad", "PushButton", {273, 571, 70, 20}, "Load", true, false, 0, 0},
     {195, "GroupBox15", "GroupBox", {37, 145, 736, 375}, "", true, true, 0, 0},
-    {196, "List2", "ListBox", {61, 165, 700, 335}, "", true, true, 0, 0},
+    {196, "List2", "MultiColumnListBox", {61, 165, 700, 335}, "", true, true, 0, 0},
     {197, "Timer6", "Timer", {}, "", true, true, 0, 0},
     {198, "Canvas4", "Canvas", {11, 1, 109, 90}, "", false, true, 0, 0},
     {199, "cmdCopy", "PushButton", {1208, 228, 57, 20}, "Copy", false, true, 0, 0},

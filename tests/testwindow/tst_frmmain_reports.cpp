@@ -138,7 +138,12 @@ class TestWindowReportsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_window = openTestWindow(kBank, QStringLiteral("Burns")); }
+    void init()
+    {
+        // A4's printable area, which the footer's place fits.
+        m_print.pageSize = {540, 757};
+        m_window = openTestWindow(kBank, QStringLiteral("Burns"));
+    }
     void cleanup()
     {
         closeTestWindow(m_messages);

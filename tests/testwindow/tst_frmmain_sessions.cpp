@@ -1,6 +1,6 @@
 #include "Database.h"
 #include "Fixture.h"
-#include "ListBox.h"
+#include "MultiColumnListBox.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
@@ -12,6 +12,7 @@
 #include "frmContents.h"
 #include "frmMain.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -222,12 +223,10 @@ private Q_SLOTS:
 
         push("cmdRecall");
         QCOMPARE(sessions(), QStringList{"1"});
-        const QStringList columns = list()->item(0)->text().split(QLatin1Char('\t'));
-        QCOMPARE(columns.size(), 5);
-        QCOMPARE(columns.at(3), QStringLiteral("Burns"));
-        QCOMPARE(columns.at(4), QStringLiteral("100"));
+        QCOMPARE(list()->Cell(0, 3), QStringLiteral("Burns"));
+        QCOMPARE(list()->Cell(0, 4), QStringLiteral("100"));
         QVERIFY(!control("cmdLoad")->isEnabled());
-        list()->setCurrentRow(0);
+        list()->setListIndex(0);
         QCOMPARE(field("txtID")->text(), QStringLiteral("1"));
         QCOMPARE(field("txtChapter2")->text(), QStringLiteral("Burns"));
         QVERIFY(control("cmdLoad")->isEnabled());
@@ -252,6 +251,38 @@ private Q_SLOTS:
         QCOMPARE(query("SELECT Snoop, X FROM Questions WHERE Call = '1'"), QStringList{"B|"});
     }
 
+    // The list shows its five headings over the columns, and each cell whole: the widest
+    // time and a long date of a long month.
+    void sessionListShowsHeadingsAndWholeCells()
+    {
+        open(QStringLiteral("Burns"));
+        push("cmdClone");
+        QVERIFY(m_db.SQLExecute(QStringLiteral("UPDATE Clone SET Time = '10:58:58 PM', "
+                                               "Date = 'Wednesday, September 30, 2026'")));
+        push("cmdRecall");
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        MultiColumnListBox *sessionList = list();
+        QVERIFY(sessionList->isVisible());
+        QStringList headings;
+        for (int column = 0; column < sessionList->ColumnCount(); ++column)
+            headings << sessionList->Heading(column);
+        QCOMPARE(headings, (QStringList{"ID", "Time", "Date", "Chapter", "Score"}));
+        QVERIFY(!sessionList->header()->isHidden());
+        QCOMPARE(sessionList->ListCount(), 1);
+        const QFontMetrics metrics(sessionList->font());
+        for (int column = 0; column < 5; ++column) {
+            const QString cell = sessionList->Cell(0, column);
+            QVERIFY2(!cell.isEmpty(), qPrintable(headings.at(column)));
+            // The cell's text and the view's padding on both sides fit in its column.
+            QVERIFY2(sessionList->columnWidth(column) >= metrics.horizontalAdvance(cell) + 8,
+                     qPrintable(cell));
+            QVERIFY(sessionList->header()->sectionViewportPosition(column)
+                        + sessionList->columnWidth(column)
+                    <= sessionList->viewport()->width());
+        }
+    }
+
     void sessionsAreNumberedAfterTheHighestAndDeleted()
     {
         open(QStringLiteral("Burns"));
@@ -262,7 +293,7 @@ private Q_SLOTS:
         push("cmdRecall");
         QCOMPARE(sessions(), (QStringList{"1", "2", "3"}));
 
-        list()->setCurrentRow(2);
+        list()->setListIndex(2);
         m_messages.answers << false;
         push("cmdDelete2");
         QCOMPARE(m_messages.asked.last(),
@@ -279,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(field("txtCloneNum")->text(), QStringLiteral("3"));
 
         push("cmdRecall");
-        list()->setCurrentRow(0);
+        list()->setListIndex(0);
         m_messages.answers << false;
         push("cmdDeleteAll");
         QCOMPARE(m_messages.asked.last(),
@@ -333,13 +364,16 @@ private:
     {
         return m_window->control<QLabel>(QString::fromLatin1(name))->text();
     }
-    ListBox *list() const { return m_window->control<ListBox>(QStringLiteral("List2")); }
+    MultiColumnListBox *list() const
+    {
+        return m_window->control<MultiColumnListBox>(QStringLiteral("List2"));
+    }
     // The session number of each row of the session list.
     QStringList sessions() const
     {
         QStringList numbers;
-        for (int row = 0; row < list()->count(); ++row)
-            numbers << list()->item(row)->text().section(QLatin1Char('\t'), 0, 0);
+        for (int row = 0; row < list()->ListCount(); ++row)
+            numbers << list()->Cell(row, 0);
         return numbers;
     }
     // Each row's columns joined by "|".

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -1013,9 +1014,7 @@ qreal bandCentre(Backdrops::Scene scene)
     }
 }
 
-} // namespace
-
-QImage Backdrops::skin(Scene scene, QSize size)
+QImage painted(Backdrops::Scene scene, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -1026,10 +1025,180 @@ QImage Backdrops::skin(Scene scene, QSize size)
     return image;
 }
 
+// --- Readable labels ------------------------------------------------------------------------
+//
+// The skins write their labels in white or in black straight on the backdrop, all over it.
+// Each backdrop's light is toned so that the text reads at a contrast of at least 4.5:1
+// (WCAG 2) wherever a label may stand: under white text to a relative luminance of no more
+// than 0.16, under black text to no less than 0.21, each with a margin for the JPEG's
+// rounding. The scene is first exposed as a whole, darker or lighter, which keeps its shading
+// and so its look; a soft knee then holds back the few highlights (a sun, foam) or shadows
+// that would still reach past the limit.
+
+enum class Ink { White, Black, Mixed };
+
+Ink inkOn(Backdrops::Scene scene)
+{
+    using S = Backdrops::Scene;
+    switch (scene) {
+    case S::Beach4:
+    case S::Dune2:
+    case S::Dune3:
+    case S::Apple:
+    case S::MarrowdaleSpring:
+    case S::MarrowdaleAutumn:
+        return Ink::Black;
+    case S::Breakers:
+        return Ink::Mixed;
+    default:
+        return Ink::White;
+    }
+}
+
+constexpr double kUnderWhite = 0.16;
+constexpr double kOverBlack = 0.21;
+
+double toLinear(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double toEncoded(double c)
+{
+    c = std::clamp(c, 0.0, 1.0);
+    return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * toLinear(qRed(c) / 255.0) + 0.7152 * toLinear(qGreen(c) / 255.0)
+        + 0.0722 * toLinear(qBlue(c) / 255.0);
+}
+
+// How far a value may go, `amount`, held below `limit`: straight up to a knee, then bending
+// towards the limit without reaching it.
+double softLimit(double amount, double limit)
+{
+    const double knee = 0.6 * limit;
+    if (amount <= knee)
+        return amount;
+    return knee + (limit - knee) * (1 - std::exp(-(amount - knee) / (limit - knee)));
+}
+
+// The tone of one scene for one ink: an exposure that brings the bulk of the picture (its
+// 95th percentile of light, or of darkness) well inside the limit, then the soft limit.
+struct Tone
+{
+    double exposure = 1;
+
+    // White text: the luminance is scaled down; the channels are scaled as displayed, which
+    // keeps an orange orange rather than turning it olive.
+    QRgb underWhite(QRgb c) const
+    {
+        const double l = luminance(c);
+        if (l <= 0)
+            return c;
+        const double target = softLimit(l * exposure, kUnderWhite);
+        // Slightly more than gamma 2.2 asks for, so that the result never falls short.
+        const double k = std::pow(target / l, 1 / 2.0);
+        return qRgb(qRound(qRed(c) * k), qRound(qGreen(c) * k), qRound(qBlue(c) * k));
+    }
+    // Black text: the darkness is scaled down, by mixing the colour with white.
+    QRgb overBlack(QRgb c) const
+    {
+        const double l = luminance(c);
+        if (l >= 1)
+            return c;
+        const double target = 1 - softLimit((1 - l) * exposure, 1 - kOverBlack);
+        const double t = (target - l) / (1 - l);
+        const auto lift = [t](int v) {
+            const double linear = toLinear(v / 255.0);
+            return qRound(255 * toEncoded(linear + (1 - linear) * t));
+        };
+        return qRgb(lift(qRed(c)), lift(qGreen(c)), lift(qBlue(c)));
+    }
+};
+
+Tone toneFor(const QImage &image, bool darkInk)
+{
+    QList<double> amounts;
+    amounts.reserve(qsizetype(image.width()) * image.height() / 16);
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) {
+            const double l = luminance(image.pixel(x, y));
+            amounts << (darkInk ? 1 - l : l);
+        }
+    }
+    std::sort(amounts.begin(), amounts.end());
+    const double bulk = amounts.at(qsizetype(amounts.size() * 0.95));
+    const double limit = darkInk ? 1 - kOverBlack : kUnderWhite;
+    Tone tone;
+    if (bulk > 0)
+        tone.exposure = std::min(1.0, 0.8 * limit / bulk);
+    return tone;
+}
+
+QRgb mixed(QRgb a, QRgb b, double t)
+{
+    const auto channel = [t](int u, int v) { return qRound(u + (v - u) * t); };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                channel(qBlue(a), qBlue(b)));
+}
+
+double smoothStep(double from, double to, double x)
+{
+    const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// The mixed scheme's black labels, as fractions of the picture: the table of contents'
+// chapter panel and the test window's status bar and set caption lie below 0.66 of the
+// height, its two count captions right of 0.885 and below 0.48; all its white labels lie
+// above 0.62 and, below 0.40, left of 0.84, but for one in the status bar.
+double blackShare(double x, double y)
+{
+    const double below = smoothStep(0.62, 0.66, y);
+    const double right = smoothStep(0.84, 0.885, x) * smoothStep(0.40, 0.48, y);
+    // The status bar's one white label, the mark of an answered position.
+    const double mark = smoothStep(0.828, 0.839, x) * (1 - smoothStep(0.862, 0.871, x))
+        * smoothStep(0.93, 0.945, y);
+    return std::max(below, right) * (1 - mark);
+}
+
+void keepLabelsReadable(QImage &image, Ink ink)
+{
+    const Tone dark = toneFor(image, false);
+    const Tone light = toneFor(image, true);
+    const double w = image.width(), h = image.height();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = line[x];
+            if (ink == Ink::White)
+                line[x] = dark.underWhite(c);
+            else if (ink == Ink::Black)
+                line[x] = light.overBlack(c);
+            else
+                line[x] = mixed(dark.underWhite(c), light.overBlack(c),
+                                blackShare((x + 0.5) / w, (y + 0.5) / h));
+        }
+    }
+}
+
+} // namespace
+
+QImage Backdrops::skin(Scene scene, QSize size)
+{
+    QImage image = painted(scene, size);
+    keepLabelsReadable(image, inkOn(scene));
+    return image;
+}
+
 QImage Backdrops::questionArea(Scene scene, QSize size)
 {
     const QSize full(1024, 768);
-    const QImage whole = skin(scene, full);
+    // From the scene as painted: the band is washed out for dark question text anyway.
+    const QImage whole = painted(scene, full);
     const int bandHeight = full.width() * size.height() / size.width();
     const int top = std::clamp(int(bandCentre(scene) * full.height()) - bandHeight / 2, 0,
                                full.height() - bandHeight);

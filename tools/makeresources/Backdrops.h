@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-// The skins' window backgrounds, and the lighter question-area pictures made from them.
+// The skins' window backgrounds, toned so that the skins' white or black labels read on
+// them, and the lighter question-area pictures made from the scenes.
 class Backdrops
 {
 public:

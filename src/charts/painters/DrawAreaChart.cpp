@@ -109,7 +109,9 @@ void Chart123Graph::DrawAreaChart()
     }
 
     for (int j = 0; j < columns; ++j) {
-        appendAxisTitle(group, data.ColumnTitle.value(j), double(xAxis->x) + double(step) * j + dx,
-                        double(xAxis->y) + dy, opacity);
+        keepInside(appendAxisTitle(group, data.ColumnTitle.value(j),
+                                   double(xAxis->x) + double(step) * j + dx, double(xAxis->y) + dy,
+                                   opacity),
+                   ChartBox);
     }
 }

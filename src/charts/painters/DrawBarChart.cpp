@@ -34,7 +34,9 @@ void Chart123Graph::DrawBarChart(bool threeD)
         = rows >= 0 ? float((double(bandHeight) - bandGap) / (double(rows) + 1)) : 0.0f;
     const float barGap = double(slotHeight) * 0.1;
     const double range = data.MaxValue - data.MinValue;
-    const double scale = range != 0 ? finiteOrZero((double(plot.width) - sx) / range) : 0;
+    // The longest bar ends where its 3-D end face still fits in the plot.
+    const float faceRun = threeD ? kBarFaceRun : 0;
+    const double scale = range != 0 ? finiteOrZero((double(plot.width) - sx - faceRun) / range) : 0;
     float base = data.MinValue < 0 ? float(plot.x - finiteOrZero(data.MinValue * scale)) : plot.x;
     if (!qIsFinite(base)) // beyond single range
         base = plot.x;

@@ -84,7 +84,8 @@ void Chart123Graph::DrawLineChart()
     }
 
     for (int j = 0; j < columns; ++j) {
-        appendAxisTitle(group, data.ColumnTitle.value(j), double(xAxis->x) + double(step) * j + dx,
-                        double(xAxis->y) + dy);
+        keepInside(appendAxisTitle(group, data.ColumnTitle.value(j),
+                                   double(xAxis->x) + double(step) * j + dx, double(xAxis->y) + dy),
+                   ChartBox);
     }
 }

@@ -83,6 +83,9 @@ void Chart123Graph::DrawPieChart(bool threeD)
                     slice->X = cx + n / 1.5;
                     slice->Y = double(cy) + n;
                     slice->FillColor = modThemeStyle::GetDarkerColor(colour, -45);
+                    // A layer of the depth outlined in its own colour: black outlines on
+                    // every layer would stack up into one black band.
+                    slice->BorderColor = slice->FillColor;
                 }
                 slice->Fill = style.FillTransparent;
                 ChartObjs->Append(slice);

@@ -156,7 +156,8 @@ void Chart123Graph::DrawStackedAreaChart()
         group.Append(faces.Item(staged++));
 
     for (int i = 0; i < n; ++i) {
-        appendAxisTitle(group, data.ColumnTitle.value(i), double(xAxis->x) + double(s) * i + tx,
-                        double(xAxis->y) + dy);
+        keepInside(appendAxisTitle(group, data.ColumnTitle.value(i),
+                                   double(xAxis->x) + double(s) * i + tx, double(xAxis->y) + dy),
+                   ChartBox);
     }
 }

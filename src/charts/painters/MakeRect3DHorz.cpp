@@ -22,7 +22,7 @@ void Chart123Graph::MakeRect3DHorz(const RoundRectShape &bar, float size, bool c
     // A bar of height 0 never fills it.
     const bool fillsSlot = bar.Height != 0 && double(size) / bar.Height == 1;
     const int rise = toInt32(fillsSlot ? bar.Height / 4 : bar.Height / 3);
-    constexpr float run = 15;
+    constexpr float run = kBarFaceRun;
 
     if (!continues) {
         ChartObjs->Append(boxFace({right, top}, {double(right) + run, double(top) - rise},

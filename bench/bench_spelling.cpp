@@ -9,11 +9,13 @@
 
 #include "MagicSpeller.h"
 #include "MagicSpellerTA.h"
+#include "SpellStore.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -34,7 +36,7 @@ constexpr int kSuggestions = 5;
 constexpr int kAreaWords = 500;
 constexpr int kMisspeltEvery = 25; // about 20 of 500
 constexpr double kRatioTarget = 0.1;
-constexpr double kAccuracyTarget = 88;
+constexpr double kAccuracyTarget = 90.5;
 constexpr double kInlineTarget = 10;
 
 QTextStream out(stdout);
@@ -76,13 +78,13 @@ QList<Misspelling> readMisspellings(const QString &path)
     return list;
 }
 
-// The store's words, each once (from its items filed by first character), as Hunspell's
-// dictionary, and a plain affix file beside it. The store is a ustar archive of UTF-8 items.
-bool writeHunspellFiles(const QString &store, const QString &dic, const QString &aff)
+// The store's words, each once (from its items filed by first character). The store is a
+// ustar archive of UTF-8 items.
+QStringList storeWords(const QString &store)
 {
     QFile storeFile(store);
     if (!storeFile.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray archive = storeFile.readAll();
     QStringList words;
     for (qsizetype at = 0; at + 512 <= archive.size() && archive.at(at) != '\0';) {
@@ -94,6 +96,12 @@ bool writeHunspellFiles(const QString &store, const QString &dic, const QString 
                 += QString::fromUtf8(archive.mid(at + 512, size)).split(u'\r', Qt::SkipEmptyParts);
         at += 512 + (size + 511) / 512 * 512;
     }
+    return words;
+}
+
+// The words as Hunspell's dictionary, and a plain affix file beside it.
+bool writeHunspellFiles(const QStringList &words, const QString &dic, const QString &aff)
+{
     QFile dicFile(dic), affFile(aff);
     if (words.isEmpty() || !dicFile.open(QIODevice::WriteOnly)
         || !affFile.open(QIODevice::WriteOnly))
@@ -228,17 +236,41 @@ int main(int argc, char **argv)
     const QString store = args.at(1);
     const QList<Misspelling> misspellings = readMisspellings(args.at(2));
 
-    MagicSpeller_initialize(store);
+    const QString dic = home.filePath(QStringLiteral("store.dic"));
+    const QString aff = home.filePath(QStringLiteral("store.aff"));
+    const QStringList words = storeWords(store);
+    if (!writeHunspellFiles(words, dic, aff)) {
+        QTextStream(stderr) << "bench_spelling: cannot write the Hunspell files" << Qt::endl;
+        return 1;
+    }
+
+    // The store's opening (the archive read whole) and the decoding of every item, which
+    // the lookups do on first use; beside them Hunspell's loading of the same words.
+    QList<double> openings, decodings, hunspellLoads;
+    for (int run = 0; run <= kRuns; ++run) {
+        const double opening = millisecondsOf([&] { MagicSpeller_initialize(store); });
+        const double decoding = millisecondsOf([] {
+            if (MagicSpellerDB) {
+                for (const QString &item : MagicSpellerDB->itemNames())
+                    MagicSpellerDB->words(item);
+            }
+        });
+        Hunhandle *loaded = nullptr;
+        const double hunspellLoad = millisecondsOf([&] {
+            loaded = Hunspell_create(QFile::encodeName(aff).constData(),
+                                     QFile::encodeName(dic).constData());
+        });
+        Hunspell_destroy(loaded);
+        if (run > 0) {
+            openings << opening;
+            decodings << decoding;
+            hunspellLoads << hunspellLoad;
+        }
+    }
     MagicSpeller_maxSuggestions = kSuggestions;
     if (!MagicSpellerDB || misspellings.isEmpty()) {
         QTextStream(stderr) << "bench_spelling: cannot read the store or the misspellings"
                             << Qt::endl;
-        return 1;
-    }
-    const QString dic = home.filePath(QStringLiteral("store.dic"));
-    const QString aff = home.filePath(QStringLiteral("store.aff"));
-    if (!writeHunspellFiles(store, dic, aff)) {
-        QTextStream(stderr) << "bench_spelling: cannot write the Hunspell files" << Qt::endl;
         return 1;
     }
     Hunhandle *hunspell
@@ -253,11 +285,20 @@ int main(int argc, char **argv)
         << QString::number(load[2], 'f', 2) << Qt::endl
         << "floor: Hunspell " << TARNWICK_HUNSPELL_VERSION
         << " suggest on the store's words (plain .aff, SET UTF-8)" << Qt::endl
+        << "store: " << QFileInfo(store).size() << " bytes, " << words.size() << " words"
+        << Qt::endl
         << Qt::endl;
     out << QStringLiteral("operation").leftJustified(52) << "      ours"
         << "    Hunspell"
         << "   ratio"
         << "  " << QStringLiteral("target").leftJustified(12) << "result" << Qt::endl;
+
+    const double opening = median(openings), decoding = median(decodings);
+    row(QStringLiteral("store: opening (MagicSpeller_initialize)"), opening, -1,
+        QStringLiteral("-"), QString());
+    row(QStringLiteral("store: decoding every item"), decoding, -1, QStringLiteral("-"), QString());
+    row(QStringLiteral("store: loaded (both) beside Hunspell_create"), opening + decoding,
+        median(hunspellLoads), QStringLiteral("-"), QString());
 
     // (a) and (b): every word once unmeasured, then once timed; the figure is the median over
     // the words.
@@ -285,7 +326,7 @@ int main(int argc, char **argv)
     const double oursAccuracy = 100.0 * oursFound / misspellings.size();
     const double theirsAccuracy = 100.0 * theirsFound / misspellings.size();
     row(QStringLiteral("top-5 accuracy, %"), oursAccuracy, theirsAccuracy,
-        QStringLiteral(">= 88 %"), verdict(oursAccuracy >= kAccuracyTarget));
+        QStringLiteral(">= 90.5 %"), verdict(oursAccuracy >= kAccuracyTarget));
 
     // (c): inline checking in a text area of bank text.
     QString text = bankText(args.at(3), kAreaWords);

@@ -74,6 +74,13 @@ QString missingFromSchema(Database &db)
 {
     for (const TableColumns &required : requiredSchema()) {
         const QString table = QString::fromLatin1(required.table);
+        // Only a plain table counts: a view of the same name could read without end (a
+        // recursive one) and a virtual table may be anything.
+        if (db.selectValue(
+                QStringLiteral("SELECT type FROM pragma_table_list(?) WHERE schema = 'main'"),
+                {table})
+            != u"table")
+            return QStringLiteral("table ") + table;
         const RecordSet rs
             = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
         QSet<QString> present;

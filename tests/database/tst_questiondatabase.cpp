@@ -121,6 +121,14 @@ private Q_SLOTS:
             << QStringLiteral("ALTER TABLE Chapters DROP COLUMN Minutes");
         QTest::newRow("no column Questions.Elephant")
             << QStringLiteral("ALTER TABLE Questions DROP COLUMN Elephant");
+        // Its columns are all there, but reading it never ends.
+        QTest::newRow("a recursive view for Chapters")
+            << QStringLiteral("DROP TABLE Chapters; CREATE VIEW Chapters AS WITH RECURSIVE "
+                              "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT 'Airway' "
+                              "AS Chapter, '' AS Line, '1' AS Minutes, '0' AS Hours FROM n");
+        QTest::newRow("a view for Settings1")
+            << QStringLiteral("CREATE TABLE Kept AS SELECT * FROM Settings1; DROP TABLE Settings1; "
+                              "CREATE VIEW Settings1 AS SELECT * FROM Kept");
     }
     void missingTableOrColumnIsRefused()
     {

@@ -6,8 +6,32 @@
 
 #include <QTest>
 
-// The shipped word-list store against the shipped bank: no word of a question, an option,
-// the teaching and notes texts or the terms library may arrive coloured as misspelt.
+namespace {
+
+// Common words of emergency care: procedures, signs and conditions, drugs and anatomy. The
+// word list must know every one of them, whether or not the shipped bank uses it.
+const char kFieldTerms[] =
+    // procedures and equipment
+    "intubation intubated extubation cricothyrotomy defibrillation cardioversion "
+    "auscultation palpation cannulation thoracostomy pericardiocentesis tourniquet "
+    "capnography oximetry nebulizer immobilization tracheostomy "
+    // signs and conditions
+    "hypovolemia hypoxemia hypercapnia tachycardia bradycardia tachypnea dyspnea cyanosis "
+    "diaphoresis diaphoretic cyanotic tachycardic bradycardic crepitus ecchymosis hematoma "
+    "pneumothorax hemothorax tamponade anaphylaxis ketoacidosis syncope stridor rhonchi "
+    "asystole dysrhythmia hyperthermia eclampsia epistaxis hemoptysis paresthesia nystagmus "
+    // drugs
+    "atropine amiodarone epinephrine adenosine naloxone nitroglycerin lidocaine diazepam "
+    "midazolam fentanyl ondansetron diphenhydramine furosemide ketamine ipratropium "
+    "methylprednisolone vasopressin "
+    // anatomy
+    "epiglottis intercostal myocardium pericardium xiphoid clavicle ";
+
+} // namespace
+
+// The shipped word-list store against the shipped bank and the field: no word of a question,
+// an option, the teaching and notes texts or the terms library may arrive coloured as
+// misspelt, nor may a common word of emergency care; a misspelt one is offered the word.
 class ShippedStoreTest : public QObject
 {
     Q_OBJECT
@@ -20,6 +44,49 @@ private Q_SLOTS:
             + QStringLiteral("/base dictionary/MagicSpeller SCOWL-6 base dict"));
         QVERIFY(MagicSpellerDB);
         QVERIFY(wordSpelledWrong(QStringLiteral("pateint"), false));
+    }
+
+    void fieldTermsAreKnown()
+    {
+        QStringList unknown;
+        for (const QString &word :
+             QString::fromLatin1(kFieldTerms).split(u' ', Qt::SkipEmptyParts)) {
+            // At the start of a sentence too.
+            for (const QString &form : {word, word.left(1).toUpper() + word.mid(1)}) {
+                if (wordSpelledWrong(form, false))
+                    unknown << form;
+            }
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
+    }
+
+    void fieldMisspellingsSuggestTheTerm_data()
+    {
+        QTest::addColumn<QString>("misspelt");
+        QTest::addColumn<QString>("term");
+        const struct
+        {
+            const char *name, *misspelt, *term;
+        } cases[] = {
+            {"letter left out", "intubaton", "intubation"},
+            {"vowel swapped", "atropene", "atropine"},
+            {"letters swapped", "amiodraone", "amiodarone"},
+            {"one c for two", "echymosis", "ecchymosis"},
+            {"by sound", "hypovolemea", "hypovolemia"},
+            {"letter doubled", "diaphorresis", "diaphoresis"},
+            {"capital kept", "Crepitis", "Crepitus"},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.name) << QString::fromLatin1(c.misspelt) << QString::fromLatin1(c.term);
+    }
+    void fieldMisspellingsSuggestTheTerm()
+    {
+        QFETCH(QString, misspelt);
+        QFETCH(QString, term);
+        MagicSpeller_maxSuggestions = 5;
+        QVERIFY(wordSpelledWrong(misspelt, true));
+        QVERIFY2(MagicSpeller_wordSuggestions.contains(term),
+                 qPrintable(MagicSpeller_wordSuggestions.join(QStringLiteral(", "))));
     }
 
     void everyWordOfTheBankPasses()

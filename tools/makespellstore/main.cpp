@@ -1,21 +1,29 @@
-// Builds the spell checker's word-list store ("MagicSpeller SCOWL-6 base dict") from plain
-// word lists:
+// Builds the spell checker's word-list store ("MagicSpeller SCOWL-6 base dict") from word
+// lists:
 //
-//   makespellstore --out <store file> [--bank <question database>] <word file>...
+//   makespellstore --out <store file> [--bank <question database>] [--affixes <file.aff>]
+//                  <word file>...
 //
 // The store is a POSIX ustar archive of text items at its root, in this order: an empty
 // "encoding=UTF-8", then for each length group 2 to 14 and "15plus" the six items
 // letters_<N>_{a_e,f_o,p_z}_{start,end}, each present even when empty. An item holds the words
 // of its length whose lower-cased first (start) or last (end) character falls in its range
 // (up to 'e', 'f' to 'o', from 'p' on), one word per line, each line ended by CR. One-character
-// words are left out: the checker passes them unread.
+// words are left out: the checker passes them unread. So are words that hold one of the
+// checker's word separators ("A.B.", "1,2-diol"): it never looks them up whole.
 //
 // Word files are UTF-8, one word per line; '#' starts a comment line, blank lines are
 // skipped, surrounding blanks trimmed, and a word that stands twice (same case) is kept once.
+// A word file whose name ends in ".dic" is a Hunspell dictionary: its first line is the
+// count, lines that begin with a blank are comments, entries of up to three characters are
+// left out, and each word stands with every form that its flags (after '/') make by the rules
+// of the --affixes file, the word first.
 // With --bank, the words that the bank's questions and terms use come first in each item,
 // most used first (equal counts: the word met first in the bank), so the suggestions, which
 // keep the order of equal scores, offer the bank's own words before rarer ones. The other
 // words follow in word-file order.
+
+#include "AffixRules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +39,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,20 +143,52 @@ bool readBank(const QString &path, BankWords &bank, QString &error)
     return ok;
 }
 
-bool readWordFile(const QString &path, QStringList &words, QSet<QString> &seen, QString &error)
+// Adds the word unless it stood before or the checker could never look it up whole.
+void addWord(const QString &word, QStringList &words, QSet<QString> &seen)
+{
+    if (word.isEmpty() || seen.contains(word))
+        return;
+    seen.insert(word);
+    const QList<uint> characters = word.toUcs4();
+    if (std::none_of(characters.cbegin(), characters.cend(), isSeparator))
+        words.append(word);
+}
+
+bool readWordFile(const QString &path, const AffixRules *affixes, QStringList &words,
+                  QSet<QString> &seen, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot read ") + path;
         return false;
     }
+    const bool hunspell = path.endsWith(QLatin1String(".dic"));
+    if (hunspell && !affixes) {
+        error = path + QStringLiteral(" is a Hunspell dictionary: give its --affixes");
+        return false;
+    }
     const QString text = QString::fromUtf8(file.readAll());
+    bool first = true;
     for (const QStringView line : QStringView(text).split(u'\n')) {
-        const QString word = line.trimmed().toString();
-        if (word.isEmpty() || word.startsWith(u'#') || seen.contains(word))
+        if (hunspell) {
+            // The count line, and comments, which begin with a blank.
+            if (std::exchange(first, false) || line.isEmpty() || line.front().isSpace())
+                continue;
+            const QStringView entry = line.trimmed();
+            const qsizetype slash = entry.indexOf(u'/');
+            // Entries of up to three characters are abbreviations there ("abg", "iic"), and
+            // each would hide typos of the short words near it ("iif" for "if").
+            if ((slash < 0 ? entry.size() : slash) <= 3)
+                continue;
+            for (const QString &form :
+                 affixes->expand(entry.left(slash).toString(),
+                                 slash < 0 ? QStringView() : entry.mid(slash + 1)))
+                addWord(form, words, seen);
             continue;
-        seen.insert(word);
-        words.append(word);
+        }
+        const QString word = line.trimmed().toString();
+        if (!word.startsWith(u'#'))
+            addWord(word, words, seen);
     }
     return true;
 }
@@ -206,14 +247,19 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString usage = QStringLiteral(
-        "usage: makespellstore --out STORE [--bank QUESTION-DATABASE] WORD-FILE...");
-    QString out, bankPath;
+        "usage: makespellstore --out STORE [--bank QUESTION-DATABASE] [--affixes AFFIX-FILE] "
+        "WORD-FILE...");
+    QString out, bankPath, affixPath;
     QStringList wordFiles;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if ((arg == u"--out" || arg == u"--bank") && i + 1 < args.size())
-            (arg == u"--out" ? out : bankPath) = args.at(++i);
+        if (arg == u"--out" && i + 1 < args.size())
+            out = args.at(++i);
+        else if (arg == u"--bank" && i + 1 < args.size())
+            bankPath = args.at(++i);
+        else if (arg == u"--affixes" && i + 1 < args.size())
+            affixPath = args.at(++i);
         else if (arg.startsWith(u"--"))
             return fail(usage);
         else
@@ -223,10 +269,13 @@ int main(int argc, char **argv)
         return fail(usage);
 
     QString error;
+    AffixRules affixes;
+    if (!affixPath.isEmpty() && !affixes.read(affixPath, error))
+        return fail(error);
     QStringList words;
     QSet<QString> seen;
     for (const QString &path : wordFiles) {
-        if (!readWordFile(path, words, seen, error))
+        if (!readWordFile(path, affixPath.isEmpty() ? nullptr : &affixes, words, seen, error))
             return fail(error);
     }
 

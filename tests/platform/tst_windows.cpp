@@ -348,6 +348,8 @@ private Q_SLOTS:
         QCOMPARE(bar->item(QStringLiteral("DoThing"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+T")));
         QVERIFY(bar->item(QStringLiteral("Sep"))->isSeparator());
+        // A line alone: the style would show a separator's text as a heading.
+        QVERIFY(bar->item(QStringLiteral("Sep"))->text().isEmpty());
 
         bar->item(QStringLiteral("DoThing"))->trigger();
         QCOMPARE(w->things, 1);

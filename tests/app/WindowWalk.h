@@ -154,6 +154,15 @@ inline QStringList cutCaptions(Window *window)
     return cut;
 }
 
+// The same as one message that names the window; empty when every caption shows whole.
+inline QString cutCaptionsOf(const char *windowName, Window *window)
+{
+    const QStringList cut = cutCaptions(window);
+    return cut.isEmpty()
+        ? QString()
+        : QStringLiteral("%1: %2").arg(QLatin1String(windowName), cut.join(QStringLiteral("; ")));
+}
+
 // Gives a window's content area a new size and lets the window lay itself out.
 inline void resizeContent(Window *window, const QSize &size)
 {

@@ -41,10 +41,8 @@ private Q_SLOTS:
         QVERIFY(w);
         if (percent != 100)
             WindowWalk::resizeContent(w, w->content()->size() * percent / 100);
-        const QStringList cut = WindowWalk::cutCaptions(w);
-        QVERIFY2(cut.isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(opening.name),
-                                                         cut.join(QStringLiteral("; ")))));
+        const QString cut = WindowWalk::cutCaptionsOf(opening.name, w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The status line's texts stand side by side, none over another.

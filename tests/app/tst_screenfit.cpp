@@ -66,10 +66,8 @@ private Q_SLOTS:
             QVERIFY(qAbs(now.width() * design.height() - now.height() * design.width())
                     <= design.width() + design.height());
         }
-        const QStringList cut = WindowWalk::cutCaptions(w);
-        QVERIFY2(cut.isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(opening.name),
-                                                         cut.join(QStringLiteral("; ")))));
+        const QString cut = WindowWalk::cutCaptionsOf(opening.name, w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The windows larger than the screen are the ones scaled, through the resizing base.

@@ -27,10 +27,9 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-const QString kTitle
-    = QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Mac OS X Version");
+const QString kTitle = QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Linux Version");
 const QString kModeTitle
-    = QStringLiteral("Table Of Contents - Tarnwick Version 5.0  - Apple Version  - ");
+    = QStringLiteral("Table Of Contents - Tarnwick Version 5.0  - Linux Version  - ");
 // Line breaks in the texts that labels show and other windows copy and print.
 const QChar kLineBreak = u'\n';
 

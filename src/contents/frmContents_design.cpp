@@ -58,7 +58,7 @@ void frmContents::Layout()
 {
     setMenuBarModel(MenuBar1::instance());
     WindowSettings settings;
-    settings.title = QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Mac OS X Version");
+    settings.title = QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Linux Version");
     settings.width = 1280;
     settings.height = 778;
     settings.frame = WindowSettings::Document;

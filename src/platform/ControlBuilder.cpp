@@ -20,7 +20,6 @@
 #include "TextSize.h"
 #include "Timer.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,7 +140,7 @@ void applyEditing(QWidget *widget, const ControlDesign &spec)
 void applyLook(QWidget *widget, const ControlDesign &spec)
 {
     QFont font = spec.font().compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-        ? QApplication::font()
+        ? systemFont()
         : QFont(spec.font());
     font.setBold(spec.isBold());
     font.setItalic(spec.isItalic());

@@ -96,18 +96,21 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    // Qt delivers the second press of a double click as a double-click event alone; the
+    // design's mouse-down sees every press, the second one too.
     case QEvent::MouseButtonPress:
-        if (mouseDown && !passedOnByViewport(watched, event)) {
+    case QEvent::MouseButtonDblClick:
+        if (passedOnByViewport(watched, event))
+            break;
+        if (mouseDown) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint at
                 = static_cast<QWidget *>(watched)->mapTo(m_control, mouse->position().toPoint());
             if (mouseDown(at.x(), at.y()))
                 return true;
         }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (doubleClick && !qobject_cast<ListBox *>(m_control)
-            && !passedOnByViewport(watched, event))
+        if (event->type() == QEvent::MouseButtonDblClick && doubleClick
+            && !qobject_cast<ListBox *>(m_control))
             doubleClick();
         break;
     // Focus that leaves with the whole window or for a menu stays with the control.

@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "TextSize.h"
+
 #include <QVariant>
 
 namespace {
@@ -24,6 +26,7 @@ void Label::setText(const QString &text)
 {
     QLabel::setText(shown(text));
     setProperty(kTextAsSet, text);
+    fitCaption(this);
 }
 
 QString Label::text() const
@@ -31,4 +34,10 @@ QString Label::text() const
     // A text set through QLabel itself has no line breaks of its own to give back.
     const QString asSet = property(kTextAsSet).toString();
     return shown(asSet) == QLabel::text() ? asSet : QLabel::text();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    fitCaption(this);
+    QLabel::paintEvent(event);
 }

@@ -12,4 +12,8 @@ public:
     explicit Label(QWidget *parent = nullptr);
     void setText(const QString &text);
     QString text() const;
+
+protected:
+    // Fitted again as it is painted: the text may have been set through the Qt class.
+    void paintEvent(QPaintEvent *event) override;
 };

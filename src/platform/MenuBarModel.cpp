@@ -123,9 +123,11 @@ MenuBarModel::MenuBarModel(const QList<MenuDesign> &menus, const QString &quitIt
 {
     for (const MenuDesign &menu : m_menus) {
         for (const MenuItemDesign &spec : menu.items) {
-            auto *action = new QAction(spec.text, this);
+            const bool separator = spec.text == QLatin1String("-");
+            // A separator with text shows it as a section heading: it is a line alone.
+            auto *action = new QAction(separator ? QString() : spec.text, this);
             action->setObjectName(spec.name);
-            if (spec.text == QLatin1String("-")) {
+            if (separator) {
                 action->setSeparator(true);
             } else {
                 action->setShortcut(QKeySequence(spec.shortcut));

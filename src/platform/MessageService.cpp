@@ -10,7 +10,7 @@ class MessageBoxes : public MessageService
 public:
     void message(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
+        QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -18,8 +18,8 @@ public:
 
     bool askYesNo(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Question, programTitle(), text,
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -33,6 +33,11 @@ MessageService &Service<MessageService>::realInstance()
 {
     static MessageBoxes boxes;
     return boxes;
+}
+
+QString programTitle()
+{
+    return QStringLiteral("Tarnwick");
 }
 
 void MsgBox(const QString &text)

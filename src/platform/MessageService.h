@@ -14,5 +14,8 @@ public:
     virtual bool askYesNo(const QString &text) = 0;
 };
 
+// The title of the program's message boxes and dialogs of its own.
+QString programTitle();
+
 void MsgBox(const QString &text);
 bool AskYesNo(const QString &text);

@@ -1,5 +1,8 @@
 #include "MultiColumnListBox.h"
 
+#include "TextSize.h"
+
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -111,6 +114,7 @@ void MultiColumnListBox::setHeadings(const QStringList &headings)
 void MultiColumnListBox::setColumnWidths(const QString &widths)
 {
     m_columnWidths = widths;
+    m_widthsSetAt = width();
     applyColumnWidths();
 }
 
@@ -122,6 +126,9 @@ void MultiColumnListBox::applyColumnWidths()
     // Until the list is first shown its viewport keeps a stale size.
     const int available = isVisible() ? viewport()->width() : contentsRect().width();
     QList<int> widths(columns, -1);
+    // Widths in pixels are the list's at the width it had when they were set; they grow and
+    // shrink with the list, as the resizing base scales a window's controls.
+    const double scale = m_widthsSetAt > 0 ? double(width()) / m_widthsSetAt : 1.0;
     const QStringList parts = m_columnWidths.split(u',');
     for (int column = 0; column < columns && column < parts.size(); ++column) {
         QString part = parts.at(column).trimmed();
@@ -131,7 +138,7 @@ void MultiColumnListBox::applyColumnWidths()
         bool ok = false;
         const double value = part.trimmed().toDouble(&ok);
         if (ok && value >= 0)
-            widths[column] = percent ? int(available * value / 100.0) : int(value);
+            widths[column] = percent ? int(available * value / 100.0) : int(value * scale);
     }
     int named = 0;
     int unnamed = 0;
@@ -152,6 +159,35 @@ void MultiColumnListBox::applyColumnWidths()
         }
         setColumnWidth(column, width);
     }
+    fitHeadings();
+}
+
+void MultiColumnListBox::fitHeadings()
+{
+    QHeaderView *heading = header();
+    const int margins
+        = 2 * heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
+    const auto fits = [&](const QFont &font) {
+        const QFontMetrics metrics(font);
+        for (int column = 0; column < columnCount(); ++column) {
+            const QString text = headerItem()->text(column);
+            if (!text.isEmpty()
+                && metrics.horizontalAdvance(text) + margins > heading->sectionSize(column))
+                return false;
+        }
+        return true;
+    };
+    QFont fitted = font();
+    fitted.setPixelSize(fittedPixelSize(font(), QFontInfo(font()).pixelSize(), fits));
+    if (heading->font() != fitted)
+        heading->setFont(fitted);
+}
+
+void MultiColumnListBox::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitHeadings();
 }
 
 void MultiColumnListBox::setColumnAlignment(int column, Qt::Alignment alignment)

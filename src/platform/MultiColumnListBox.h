@@ -26,7 +26,8 @@ public:
     void setHeading(int column, const QString &text);
     void setHeadings(const QStringList &headings);
     // Widths as a design writes them, "390" or "30, 420": the columns named take those
-    // pixels, the others share the rest of the list's width equally.
+    // pixels (in proportion when the list is resized later), the others share the rest of
+    // the list's width equally.
     void setColumnWidths(const QString &widths);
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -58,14 +59,18 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyColumnWidths();
+    // Headings smaller than the rows where a heading would be wider than its column.
+    void fitHeadings();
     void reportSelection();
     void headingClicked(int column);
 
     int m_sortColumn = -1;
     QString m_columnWidths;
+    int m_widthsSetAt = 0; // the list's width when the widths were set
     QHash<int, int> m_sortDirections;
     QHash<int, Qt::Alignment> m_alignments;
     // The row last reported by Change, to report each change once.

@@ -1,6 +1,7 @@
 #include "ProgressService.h"
 
 #include "Headless.h"
+#include "MessageService.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ class DialogProgress : public JobProgress
 public:
     DialogProgress(const QString &label, int total)
     {
-        m_dialog.setWindowTitle(QCoreApplication::applicationName());
+        m_dialog.setWindowTitle(programTitle());
         m_dialog.setLabelText(label);
         m_dialog.setCancelButtonText(QCoreApplication::translate("ProgressService", "Cancel"));
         m_dialog.setRange(0, qMax(0, total));

@@ -1,5 +1,7 @@
 #include "RadioButton.h"
 
+#include "TextSize.h"
+
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
 {
     setAutoExclusive(false);
@@ -25,4 +27,16 @@ void RadioButton::setValue(bool value)
 void RadioButton::nextCheckState()
 {
     setValue(true);
+}
+
+void RadioButton::setText(const QString &text)
+{
+    QRadioButton::setText(text);
+    fitCaption(this);
+}
+
+void RadioButton::paintEvent(QPaintEvent *event)
+{
+    fitCaption(this);
+    QRadioButton::paintEvent(event);
 }

@@ -10,6 +10,8 @@ class RadioButton : public QRadioButton
     Q_OBJECT
 public:
     explicit RadioButton(QWidget *parent = nullptr);
+    // The caption, fitted to the button's width (see TextSize).
+    void setText(const QString &text);
     QString group() const { return m_group; }
     void setGroup(const QString &group) { m_group = group; }
     bool Value() const { return isChecked(); }
@@ -18,6 +20,8 @@ Q_SIGNALS:
     void Action();
 
 protected:
+    // Fitted again as it is painted: the text may have been set through the Qt class.
+    void paintEvent(QPaintEvent *event) override;
     // A click sets the button; it never clears it.
     void nextCheckState() override;
 

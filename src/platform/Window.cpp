@@ -15,6 +15,14 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
+namespace {
+// Room for the window manager's title bar and borders, which Qt cannot tell before the window
+// is shown.
+constexpr QMargins kFrameAllowance(4, 32, 4, 4);
+} // namespace
+
 // The content area: paints the window's backdrop or its own drawing, and tells the
 // window when its size changes.
 class WindowContent : public QWidget
@@ -80,7 +88,10 @@ void Window::applySettings(const WindowSettings &s)
     const int menuHeight
         = (s.menuBarVisible && menuWidget()) ? menuWidget()->sizeHint().height() : 0;
     if (s.resizable) {
-        resize(s.width, s.height + menuHeight);
+        const QSize fitted = fittedContentSize(QSize(s.width, s.height), menuHeight);
+        if (fitted != QSize(s.width, s.height))
+            m_scaledFrom = QSize(s.width, s.height);
+        resize(fitted.width(), fitted.height() + menuHeight);
     } else {
         m_content->setFixedSize(s.width, s.height);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -88,10 +99,47 @@ void Window::applySettings(const WindowSettings &s)
     }
     if (s.centred) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+        QPoint topLeft = screen.center() - QPoint(width() / 2, height() / 2);
+        // The title bar above the window stays on the screen too.
+        const QRect area = availableArea();
+        if (!area.isEmpty())
+            topLeft = QPoint(std::max(topLeft.x(), area.left()), std::max(topLeft.y(), area.top()));
+        move(topLeft);
     }
     m_showWhenBuilt = s.visible;
     m_backColour = s.backColour;
+}
+
+QRect Window::availableArea()
+{
+    // The headless platform makes up a screen of 800 by 600 when it was given none; the
+    // windows keep their design size there.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        && !qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile"))
+        && !QCoreApplication::arguments().join(u' ').contains(QLatin1String("configfile")))
+        return {};
+    if (QGuiApplication::platformName() == QLatin1String("minimal"))
+        return {};
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize Window::fittedContentSize(const QSize &design, int menuHeight)
+{
+    const QRect area = availableArea();
+    if (area.isEmpty())
+        return design;
+    // The frame is not known before the window is shown: room for a title bar and borders.
+    const QSize room = area.size()
+        - QSize(kFrameAllowance.left() + kFrameAllowance.right(),
+                kFrameAllowance.top() + kFrameAllowance.bottom());
+    const QSize whole(design.width(), design.height() + menuHeight);
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        return design;
+    // The same proportion both ways, so that the resizing base keeps the controls' shapes.
+    const double factor
+        = std::min(double(room.width()) / whole.width(), double(room.height()) / whole.height());
+    return {int(design.width() * factor), int(design.height() * factor)};
 }
 
 void Window::buildControls(const QList<ControlDesign> &design)

@@ -62,6 +62,14 @@ public:
     // The program's window in front, if any.
     static Window *active();
 
+    // The content size of the design when the window opened scaled down to fit the screen;
+    // empty when it opened at its design size.
+    QSize scaledFromSize() const { return m_scaledFrom; }
+    // The part of the screen that a window may take, its frame included: the primary screen's
+    // area less the desktop's panels. Empty where there is no screen to fit, as on Qt's
+    // headless platform unless it was given one (its configfile option).
+    static QRect availableArea();
+
 protected:
     void applySettings(const WindowSettings &settings);
     // Creates controls after those that exist; a name used twice logs a warning, and
@@ -123,6 +131,9 @@ private:
     friend class WindowContent;
     void open();
     QObject *createControl(const ControlDesign &spec);
+    // The design's content size, or a smaller one of the same shape that fits, with the menu
+    // bar and the frame, into the available area.
+    static QSize fittedContentSize(const QSize &design, int menuHeight);
     void applyTabOrder();
     // The control of that name when it is a `wanted`; otherwise null and a warning, which
     // says what `use` was asking for when it is given.
@@ -134,6 +145,7 @@ private:
     static PushButton *firstReady(const QList<QPointer<PushButton>> &buttons);
 
     QWidget *m_content;
+    QSize m_scaledFrom;
     QList<QPointer<QObject>> m_controls;
     QHash<QString, QPointer<QObject>> m_byName;
     QList<std::pair<int, QPointer<QWidget>>> m_tabIndexes;

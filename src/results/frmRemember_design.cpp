@@ -90,7 +90,7 @@ void frmRemember::Layout()
     // An ordinary, resizable window with every box and its menu bar, centred and shown at
     // once: the settings' defaults.
     WindowSettings settings;
-    settings.title = QStringLiteral("Untitled");
+    settings.title = QStringLiteral("Tarnwick Version 5.0");
     settings.width = 1277;
     settings.height = 765;
     applySettings(settings);

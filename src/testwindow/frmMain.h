@@ -536,6 +536,8 @@ private:
     // Typeface (frmMain_fonts.cpp).
     // The typeface, size and colour that the panel's fields hold, on the six text areas.
     void styleTextAreas();
+    // Opens the typeface panel on the setting in force, its colour swatch ready.
+    void showTypefacePanel();
     // Stores the typeface and size text, and the colour with `withColour`; then selects the
     // settings row anew.
     void storeTypeface(bool withColour);

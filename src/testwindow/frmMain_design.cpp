@@ -106,7 +106,7 @@ void frmMain::_CreateControls0()
             .align(Qt::AlignRight | Qt::AlignVCenter)
             .tabIndex(3)
             .parent("GroupBox5"),
-        ControlDesign::label("lblDate", {641, 732, 213, 16})
+        ControlDesign::label("lblDate", {641, 732, 188, 16})
             .text("lblDate")
             .bold()
             .tabIndex(4)
@@ -571,7 +571,7 @@ void frmMain::_CreateControls3()
             .tabIndex(5)
             .parent("Canvas1"),
         ControlDesign::radioButton("optC", {39, 397, 21, 28}, "Canvas1")
-            .tabIndex(6)
+            .tabIndex(15)
             .parent("Canvas1"),
         ControlDesign::label("lblD", {63, 495, 17, 37})
             .text("D")
@@ -580,13 +580,13 @@ void frmMain::_CreateControls3()
             .tabIndex(7)
             .parent("Canvas1"),
         ControlDesign::radioButton("optD", {39, 500, 21, 28}, "Canvas1")
-            .tabIndex(8)
+            .tabIndex(16)
             .parent("Canvas1"),
         ControlDesign::radioButton("optA", {39, 201, 23, 28}, "Canvas1")
-            .tabIndex(15)
+            .tabIndex(6)
             .parent("Canvas1"),
         ControlDesign::radioButton("optB", {39, 298, 22, 28}, "Canvas1")
-            .tabIndex(16)
+            .tabIndex(8)
             .parent("Canvas1"),
         ControlDesign::canvas("radB", {38, 258, 22, 21})
             .backdrop(Pictures::radOff())

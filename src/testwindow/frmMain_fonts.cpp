@@ -8,7 +8,6 @@
 #include "TextSize.h"
 #include "Values.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -24,6 +23,13 @@ const char *const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD",
 const QString kSystem = QStringLiteral("System");
 const QString kTypefaceStored = QStringLiteral("the typeface, size and colour");
 
+// The size that a stored size stands for: 0 and nothing are the default size.
+QString sizeInForce(const QString &stored)
+{
+    const int size = int(val(stored));
+    return fmt0(size > 0 ? size : 13);
+}
+
 } // namespace
 
 void frmMain::styleTextAreas()
@@ -31,7 +37,7 @@ void frmMain::styleTextAreas()
     const QString typeface = fieldText(QStringLiteral("txtFont"));
     // "System" is the application's own typeface; any other name goes through unchecked,
     // and the platform substitutes for one that is not installed.
-    const QString family = typeface == kSystem ? QApplication::font().family() : typeface;
+    const QString family = typeface == kSystem ? systemFamily() : typeface;
     const int size = int(val(fieldText(QStringLiteral("txtFontSize"))));
     const QColor colour = control<Rectangle>(QStringLiteral("recTextColor"))->FillColor();
     for (const char *name : kTextAreas) {
@@ -39,7 +45,9 @@ void frmMain::styleTextAreas()
         QFont font = area->font();
         font.setFamily(family);
         area->setFont(font);
-        setTextSize(area, size);
+        // Through the resizing base, so that the next pass scales this size instead of putting
+        // the designed one back.
+        setControlTextSize(area, size);
         QPalette palette = area->palette();
         palette.setColor(QPalette::Text, colour);
         area->setPalette(palette);
@@ -64,8 +72,18 @@ void frmMain::CallFonts()
     control<Rectangle>(QStringLiteral("recTextColor"))
         ->setFillColor(colorFromText(rs2.Field(QStringLiteral("backcolor"))));
     setFieldText(QStringLiteral("txtFont"), rs2.Field(QStringLiteral("fontmain")));
-    setFieldText(QStringLiteral("txtFontSize"), rs2.Field(QStringLiteral("fontbold")));
+    setFieldText(QStringLiteral("txtFontSize"), sizeInForce(rs2.Field(QStringLiteral("fontbold"))));
     styleTextAreas();
+}
+
+void frmMain::showTypefacePanel()
+{
+    // The swatch is the only way to the colour, so the panel always offers it.
+    auto *swatch = control<Rectangle>(QStringLiteral("recTextColor"));
+    swatch->show();
+    swatch->setEnabled(true);
+    setFieldText(QStringLiteral("txtFontSize"),
+                 sizeInForce(fieldText(QStringLiteral("txtFontSize"))));
 }
 
 bool frmMain::ChangeType_Action()

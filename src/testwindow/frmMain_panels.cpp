@@ -142,6 +142,7 @@ void frmMain::cmdCheat_Action()
 bool frmMain::lblFont_MouseDown(int, int)
 {
     setShown(QStringLiteral("canFont"), true);
+    showTypefacePanel();
     if (auto *faces = control<ComboBox>(QStringLiteral("cmb2")))
         faces->setEditText(QStringLiteral("Select A New Type Face"));
     return false;

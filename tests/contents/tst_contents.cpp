@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(contents->txtEnterName()->text(), QStringLiteral("Ada Quill"));
         QCOMPARE(contents->txtSkin()->text(), QStringLiteral("Fire"));
         QCOMPARE(contents->windowTitle(),
-                 QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Mac OS X Version - "
+                 QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Linux Version - "
                                 "Normal"));
         QVERIFY(contents->mnuMax()->isEnabled());
         QVERIFY(!contents->mnuNormal()->isEnabled());
@@ -332,7 +332,7 @@ private Q_SLOTS:
                  QStringLiteral("Max"));
         QCOMPARE(contents->txtDetect()->text(), QStringLiteral("Max"));
         QCOMPARE(contents->windowTitle(),
-                 QStringLiteral("Table Of Contents - Tarnwick Version 5.0  - Apple Version  - "
+                 QStringLiteral("Table Of Contents - Tarnwick Version 5.0  - Linux Version  - "
                                 "Max"));
         QVERIFY(!contents->mnuMax()->isEnabled());
         QVERIFY(contents->mnuNormal()->isEnabled());

@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(m_window->isVisible());
         // The opening appends the window mode to the designed title.
         QVERIFY(m_window->windowTitle().startsWith(
-            QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Mac OS X Version")));
+            QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Linux Version")));
         QCOMPARE(m_window->content()->size(), QSize(1280, 778));
         QCOMPARE(m_window->minimumSize(), QSize(64, 64));
         QCOMPARE(m_window->maximumSize(), QSize(32000, 32000));

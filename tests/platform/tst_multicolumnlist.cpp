@@ -99,15 +99,17 @@ private Q_SLOTS:
         QFETCH(QString, widths);
         QFETCH(int, listWidth);
         QFETCH(QList<int>, expected);
-        // Set at another width: the shares follow the list when it is resized.
-        auto list = shownList(columns, 200);
+        auto list = shownList(columns, listWidth);
         list->setColumnWidths(widths);
-        list->resize(listWidth, 240);
         QCOMPARE(list->viewport()->width(), listWidth);
         QList<int> actual;
         for (int column = 0; column < columns; ++column)
             actual << list->columnWidth(column);
         QCOMPARE(actual, expected);
+        // Every column follows the list when it is resized, the named ones in proportion, as
+        // the resizing base scales a window's controls.
+        list->resize(listWidth * 2, 240);
+        QCOMPARE(list->columnWidth(0), expected.first() * 2);
     }
 
     void alignment()

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "TestServices.h"
 #include "TextField.h"
+#include "TextSize.h"
 #include "Timer.h"
 #include "WindowRegistry.h"
 
@@ -140,6 +141,42 @@ private Q_SLOTS:
         QCOMPARE(label->geometry(), QRect(10, 10, 80, 20));
         QCOMPARE(label->parentWidget(), w->content());
         QVERIFY(!label->wordWrap());
+    }
+
+    // A caption too wide for its control shows a pixel or more smaller, while its text size
+    // stays the one asked for; given room, or a shorter text, it shows at that size again.
+    void captionsShowSmallerWhereTheyWouldBeCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("label") << "lblTight";
+        QTest::newRow("push button") << "cmdTight";
+        QTest::newRow("check box") << "chkTight";
+    }
+    void captionsShowSmallerWhereTheyWouldBeCut()
+    {
+        QFETCH(QString, name);
+        TestWindow::extra = {
+            ControlDesign::label("lblTight", {5, 100, 50, 20}).text("Caption text"),
+            ControlDesign::pushButton("cmdTight", {5, 130, 62, 20}).text("Caption text"),
+            ControlDesign::checkBox("chkTight", {5, 160, 80, 20}).text("Caption text"),
+        };
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        auto *control = w->control<QWidget>(name);
+        QCOMPARE(textSize(control), 13);
+        QVERIFY(control->font().pixelSize() < 13);
+        QVERIFY(captionFits(control));
+
+        control->resize(300, 20);
+        fitCaption(control);
+        QCOMPARE(control->font().pixelSize(), 13);
+        control->resize(10, 20);
+        fitCaption(control);
+        QCOMPARE(control->font().pixelSize(), 8); // no smaller than readable
+        QVERIFY(!captionFits(control));
+        if (auto *label = qobject_cast<Label *>(control)) {
+            label->setText(QStringLiteral("I"));
+            QCOMPARE(control->font().pixelSize(), 13);
+        }
     }
 
     void everyPropertyOfTheDesignReachesTheControl()
@@ -348,6 +385,8 @@ private Q_SLOTS:
         QCOMPARE(bar->item(QStringLiteral("DoThing"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+T")));
         QVERIFY(bar->item(QStringLiteral("Sep"))->isSeparator());
+        // A line alone: the style would show a separator's text as a heading.
+        QVERIFY(bar->item(QStringLiteral("Sep"))->text().isEmpty());
 
         bar->item(QStringLiteral("DoThing"))->trigger();
         QCOMPARE(w->things, 1);

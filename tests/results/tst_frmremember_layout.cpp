@@ -79,7 +79,7 @@ private Q_SLOTS:
     {
         frmRemember *w = frmRemember::instance();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tarnwick Version 5.0"));
         QCOMPARE(w->content()->size(), kDesignArea.size());
         QCOMPARE(w->minimumSize(), QSize(64, 64));
         QCOMPARE(w->maximumSize(), QSize(32000, 32000));

@@ -213,17 +213,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<bool>("alreadySelected");
         QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("asDoubleClick");
         QTest::addColumn<QString>("after");
-        QTest::newRow("within 200 ms") << "teh" << false << false << "the";
-        QTest::newRow("after 200 ms") << "teh" << false << true << "teh";
-        QTest::newRow("on the selected row") << "teh" << true << false << "teh";
-        QTest::newRow("no suggestions") << "qzxv" << false << false << "qzxv";
+        QTest::newRow("within 200 ms") << "teh" << false << false << false << "the";
+        QTest::newRow("after 200 ms") << "teh" << false << true << false << "teh";
+        QTest::newRow("on the selected row") << "teh" << true << false << false << "teh";
+        QTest::newRow("no suggestions") << "qzxv" << false << false << false << "qzxv";
+        // The second press as Qt delivers it in a real double click: a double-click event.
+        QTest::newRow("real double click") << "teh" << false << false << true << "the";
     }
     void doubleClickReplaces()
     {
         QFETCH(QString, stem);
         QFETCH(bool, alreadySelected);
         QFETCH(bool, late);
+        QFETCH(bool, asDoubleClick);
         QFETCH(QString, after);
         queue({stem});
         MagicSpellerInterfaceWnd *dialog = open();
@@ -244,7 +248,11 @@ private Q_SLOTS:
         QCOMPARE(dialog->dblClickTmr()->isCounting(), suggested && !alreadySelected);
         if (late)
             dialog->dblClickTmr()->fire();
-        clickRow(list, 0);
+        if (asDoubleClick)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualItemRect(list->item(0)).center());
+        else
+            clickRow(list, 0);
         QCOMPARE(m_areas[0]->toPlainText(), after);
     }
 

@@ -47,7 +47,7 @@ const Designed kDesign[] = {
     {8, "GroupBox5", "GroupBox", {532, 727, 392, 25}, "", true, true, 0, 0},
     {9, "txtDate", "Label", {540, 732, 186, 16}, "", true, true, 0, 0},
     {10, "lblTime", "Label", {829, 732, 87, 18}, "lblTime", true, true, 0, 0},
-    {11, "lblDate", "Label", {641, 732, 213, 16}, "lblDate", true, true, 0, 0},
+    {11, "lblDate", "Label", {641, 732, 188, 16}, "lblDate", true, true, 0, 0},
     {12, "lbl2", "Label", {540, 732, 98, 16}, "Session Start: ", true, true, 0, 0},
     {13, "PopupArrow1", "PopupArrow", {457, 734, 11, 13}, "", true, true, 0, 0},
     {14, "PopupArrow2", "PopupArrow", {519, 734, 10, 16}, "", true, true, 0, 0},
@@ -372,6 +372,22 @@ private Q_SLOTS:
         QVERIFY(!remember->isVisible()); // hidden of its own inside the shown panel
         grp2->hide();
         QVERIFY(!txtX->isVisible());
+    }
+
+    // Tab moves through the options in the order of their letters.
+    void tabMovesThroughTheOptionsInOrder()
+    {
+        const QStringList options{"optA", "optB", "optC", "optD"};
+        QStringList order;
+        QWidget *widget = m_window->control<QWidget>(QStringLiteral("optA"));
+        for (QWidget *start = widget; order.size() < 4;) {
+            if (options.contains(widget->objectName()))
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+            if (widget == start)
+                break;
+        }
+        QCOMPARE(order, options);
     }
 
     void controlsScaleWithTheWindow()

@@ -9,6 +9,7 @@
 #include "TestServices.h"
 #include "TestWindowFixture.h"
 #include "TextField.h"
+#include "TextSize.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
 #include "frmMain.h"
@@ -74,9 +75,7 @@ private Q_SLOTS:
         m_size = m_window->control<TextField>(QStringLiteral("txtFontSize"));
         m_swatch = m_window->control<Rectangle>(QStringLiteral("recTextColor"));
         QVERIFY(m_faces && m_size && m_swatch);
-        // The opening leaves the sizes to the resizing base until a question is shown.
-        verifyAreas(m_window, QStringLiteral("Stored Face"), 0, QColor(0x11, 0x22, 0x33));
-        m_window->UpdateDisplay();
+        verifyAreas(m_window, QStringLiteral("Stored Face"), 17, QColor(0x11, 0x22, 0x33));
     }
     void cleanup()
     {
@@ -181,11 +180,62 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
         m_window = frmMain::instance();
-        verifyAreas(m_window, QStringLiteral("Stored Face"), 0, QColor(200, 10, 20));
-        m_window->UpdateDisplay();
         verifyAreas(m_window, QStringLiteral("Stored Face"), 21, QColor(200, 10, 20));
         QCOMPARE(m_window->control<Rectangle>(QStringLiteral("recTextColor"))->FillColor(),
                  QColor(200, 10, 20));
+    }
+
+    // The chosen size stays through Next and is scaled, not replaced, when the window is
+    // resized.
+    void chosenSizeStaysThroughNextAndResizing()
+    {
+        m_window->control<PushButton>(QStringLiteral("cmdNext"))->Push();
+        verifyAreas(m_window, QStringLiteral("Stored Face"), 17, QColor(0x11, 0x22, 0x33));
+        m_window->Show();
+        const QSize design = m_window->content()->size();
+        m_window->resize(m_window->size() + design / 2);
+        QTRY_COMPARE(m_window->content()->size(), design * 3 / 2);
+        verifyAreas(m_window, QStringLiteral("Stored Face"), 17 * 150 / 100,
+                    QColor(0x11, 0x22, 0x33));
+        m_window->resize(m_window->size() - design / 2);
+        QTRY_COMPARE(m_window->content()->size(), design);
+        verifyAreas(m_window, QStringLiteral("Stored Face"), 17, QColor(0x11, 0x22, 0x33));
+    }
+
+    // The panel offers the colour swatch and shows the size in force, the default one too.
+    void panelShowsSwatchAndSizeInForce_data()
+    {
+        QTest::addColumn<QString>("storedSize");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("chosen") << "17"
+                                << "17";
+        QTest::newRow("default") << "0"
+                                 << "13";
+        QTest::newRow("none") << ""
+                              << "13";
+    }
+    void panelShowsSwatchAndSizeInForce()
+    {
+        QFETCH(QString, storedSize);
+        QFETCH(QString, shown);
+        WindowRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        {
+            Database db;
+            Fixture::connect(db);
+            QVERIFY(SettingsTable::setTypeface(db, QStringLiteral("Stored Face"), storedSize));
+        }
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        m_window = frmMain::instance();
+        m_swatch = m_window->control<Rectangle>(QStringLiteral("recTextColor"));
+        m_size = m_window->control<TextField>(QStringLiteral("txtFontSize"));
+        QTest::mouseClick(m_window->control<QWidget>(QStringLiteral("lblFont")), Qt::LeftButton);
+        QVERIFY(m_swatch->isVisibleTo(m_window));
+        QVERIFY(m_swatch->isEnabled());
+        QCOMPARE(m_size->text(), shown);
+        m_picker.answers << QColor(200, 10, 20);
+        QTest::mouseClick(m_swatch, Qt::LeftButton);
+        QCOMPARE(m_swatch->FillColor(), QColor(200, 10, 20));
     }
 
     void defaultsRestoreSystemFaceDefaultSizeAndBlack()
@@ -198,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(after.fontItal, QStringLiteral("10"));
         QCOMPARE(after.backcolor, QStringLiteral("#000000"));
         QVERIFY(m_window->control<QWidget>(QStringLiteral("canFont"))->isHidden());
-        verifyAreas(m_window, QApplication::font().family(), 13, QColor(Qt::black));
+        verifyAreas(m_window, systemFamily(), 13, QColor(Qt::black));
     }
 
 private:

@@ -64,7 +64,9 @@ void ElasticWindow::InitWin()
     guarded([this] {
         m_ignored.clear();
         m_mode = 1;
-        m_initialSize = content()->size();
+        // A window that opened scaled down to fit the screen keeps its design as the 100 %,
+        // so that the first pass scales its controls down with it.
+        m_initialSize = scaledFromSize().isEmpty() ? content()->size() : scaledFromSize();
         GrabAllWindowControls();
     });
 }
@@ -144,6 +146,28 @@ void ElasticWindow::moveControl(QWidget *control, int left, int top)
                   percent(size.height(), m_initialSize.height()) * top / 100);
 }
 
+void ElasticWindow::setControlTextSize(QWidget *control, int size)
+{
+    if (!control)
+        return;
+    // Also while Open runs: the controls are recorded by then, and the first pass follows.
+    for (ElasticWindowControl &record : m_records) {
+        if (record.control() == control) {
+            record.setTextSize(size);
+            break;
+        }
+    }
+    setTextSize(control, m_opened ? textPercent() * (size > 0 ? size : 13) / 100 : size);
+}
+
+int ElasticWindow::textPercent() const
+{
+    const QSize size = content()->size();
+    const int widthPercent = percent(size.width(), m_initialSize.width());
+    const int heightPercent = percent(size.height(), m_initialSize.height());
+    return m_resizeFonts ? qMin(widthPercent, heightPercent) : 100;
+}
+
 void ElasticWindow::ResizeWindow(bool force)
 {
     if (!m_opened)
@@ -171,7 +195,7 @@ void ElasticWindow::placeControls(const QSize &size)
 {
     const int widthPercent = percent(size.width(), m_initialSize.width());
     const int heightPercent = percent(size.height(), m_initialSize.height());
-    const int textPercent = m_resizeFonts ? qMin(widthPercent, heightPercent) : 100;
+    const int textPercent = this->textPercent();
     const auto byWidth = [=](int value) { return widthPercent * value / 100; };
     const auto byHeight = [=](int value) { return heightPercent * value / 100; };
 

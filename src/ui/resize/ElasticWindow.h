@@ -38,6 +38,9 @@ public:
     // Moves a control to a point of the design, the 100 %, where later passes keep it in
     // proportion. Moved while Open runs, it goes back to its recorded place like any other.
     void moveControl(QWidget *control, int left, int top);
+    // Gives a control a text size of the design, the 100 %, which later passes scale like the
+    // recorded ones instead of putting the recorded size back.
+    void setControlTextSize(QWidget *control, int size);
 
     // What was recorded, in the window's control order.
     const QList<ElasticWindowControl> &controlRecords() const { return m_records; }
@@ -61,6 +64,8 @@ private:
     void InitWin();
     void GrabAllWindowControls();
     void placeControls(const QSize &size);
+    // The scale of text sizes for the content area's current size.
+    int textPercent() const;
 
     QList<ElasticWindowControl> m_records;
     QHash<QString, bool> m_ignored;

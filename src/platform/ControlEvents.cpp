@@ -1,10 +1,12 @@
 #include "ControlEvents.h"
 
 #include "ListBox.h"
+#include "TextArea.h"
 
 #include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(control)
@@ -19,6 +21,14 @@ ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(con
                 doubleClick();
         });
     }
+    const auto userEdited = [this] {
+        if (edited)
+            edited();
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        connect(line, &QLineEdit::textEdited, this, userEdited);
+    else if (auto *area = qobject_cast<TextArea *>(control))
+        connect(area, &TextArea::userEdited, this, userEdited);
 }
 
 ControlEvents *ControlEvents::of(QWidget *control)

@@ -196,15 +196,12 @@ void frmImage::storeInTestWindow(bool picture, const QString &name)
     frmMain *test = frmMain::instance();
     PushButton *show = picture ? test->cmdPicture() : test->cmdVideo();
     (picture ? test->txtImage() : test->txtVideo())->setText(name);
-    // Stored at once, so that the name is kept even when the save after it is refused. A
-    // new question has no row yet: the cursor is on another question.
-    if (!test->AddMode) {
-        if (picture)
-            QuestionTable::setPicture(test->rs, name);
-        else
-            QuestionTable::setVideo(test->rs, name);
-        test->MOX5D.Commit();
-    }
+    // Stored at once, so that the name is kept even when the save after it is refused.
+    if (picture)
+        QuestionTable::setPicture(test->rs, name);
+    else
+        QuestionTable::setVideo(test->rs, name);
+    test->MOX5D.Commit();
     if (!name.isEmpty())
         test->cmdSave2()->setEnabled(true);
     test->cmdSave2()->Push();
@@ -224,8 +221,15 @@ void frmImage::setMedia(bool picture, const QString &name)
     storeInTestWindow(picture, name);
 }
 
+bool frmImage::refusedByTestWindow()
+{
+    return WindowRegistry::isOpen<frmMain>() && frmMain::instance()->refuseWhileNewQuestion();
+}
+
 void frmImage::attach(bool picture)
 {
+    if (refusedByTestWindow())
+        return;
     const QString name = picture
         ? chooseAndKeep(QStringLiteral("Choose a Picture"), QStringLiteral("Pictures"),
                         kPictureKinds, kPictures)
@@ -237,7 +241,7 @@ void frmImage::attach(bool picture)
 
 void frmImage::detach(bool picture)
 {
-    if ((picture ? txtImage() : txtVideo())->text().isEmpty()
+    if ((picture ? txtImage() : txtVideo())->text().isEmpty() || refusedByTestWindow()
         || !AskYesNo(picture ? QStringLiteral("Do you really want to remove the picture from "
                                               "this question?")
                              : QStringLiteral("Do you really want to remove the video from this "

@@ -2,11 +2,11 @@
 
 #include "ListBox.h"
 #include "TextArea.h"
+#include "TextField.h"
 
 #include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 
 ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(control)
@@ -25,8 +25,8 @@ ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(con
         if (edited)
             edited();
     };
-    if (auto *line = qobject_cast<QLineEdit *>(control))
-        connect(line, &QLineEdit::textEdited, this, userEdited);
+    if (auto *field = qobject_cast<TextField *>(control))
+        connect(field, &TextField::userEdited, this, userEdited);
     else if (auto *area = qobject_cast<TextArea *>(control))
         connect(area, &TextArea::userEdited, this, userEdited);
 }

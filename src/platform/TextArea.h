@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QEvent>
+#include "TextEditWatch.h"
+
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextCursor>
 
 // A text area of plain text.
@@ -24,46 +24,26 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override
     {
-        return watchUserEdit(event, [&] { return QPlainTextEdit::event(event); });
+        return watched(event, [&] { return QPlainTextEdit::event(event); });
     }
     bool viewportEvent(QEvent *event) override
     {
-        return watchUserEdit(event, [&] { return QPlainTextEdit::viewportEvent(event); });
+        return watched(event, [&] { return QPlainTextEdit::viewportEvent(event); });
     }
 
 private:
-    static bool mayEdit(QEvent::Type type)
-    {
-        switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::MouseButtonRelease:
-            return true;
-        default:
-            return false;
-        }
-    }
-    // Delivers the event and compares the text before and after it.
     template<class Deliver>
-    bool watchUserEdit(QEvent *event, Deliver deliver)
+    bool watched(QEvent *event, Deliver deliver)
     {
-        if (m_watching || !mayEdit(event->type()))
-            return deliver();
-        m_watching = true;
-        const QString before = toPlainText();
-        const QPointer<TextArea> self(this);
-        const bool result = deliver();
-        if (!self)
-            return result;
-        m_watching = false;
-        if (toPlainText() != before)
+        bool changed = false;
+        const bool result = m_editWatch.deliver(
+            this, event, [this] { return toPlainText(); }, deliver, changed);
+        if (changed)
             Q_EMIT userEdited();
         return result;
     }
 
-    bool m_watching = false;
+    TextEditWatch m_editWatch;
 };
 
 inline void TextArea::AppendText(const QString &text)

@@ -528,7 +528,7 @@ private:
     QuestionFields shownFields() const;
     // Shows the row `rowid` of the set on show, or of the test's chapter read again when the
     // set lacks it, or else the one at `fallbackPosition`; rs, wq and txtSet move together.
-    void showSavedRow(qint64 rowid, int fallbackPosition);
+    void showSavedRow(qint64 rowid, int fallbackPosition, bool newQuestion = false);
     void showAfterSave(); // the numbers and buttons that follow the stored question
     bool storeShownQuestion(); // the pending edit of the shown question, whole or not at all
     bool editingKey(const QString &key);

@@ -4,8 +4,8 @@
 #include "MarkTable.h"
 #include "MessageService.h"
 #include "ProgressBar.h"
-#include "QuestionTable.h"
 #include "PushButton.h"
+#include "QuestionTable.h"
 #include "Transaction.h"
 #include "Values.h"
 
@@ -123,7 +123,8 @@ bool frmMain::offerToSavePendingEdit()
     // An edit in progress disables the Exit button (LockStuff, or typing into a new question).
     auto *cmdExit = control<PushButton>(QStringLiteral("cmdExit"));
     const bool pending = !cmdExit->isEnabledTo(content());
-    if (pending && AskYesNo(QStringLiteral("Would you like to save the changes to this question?"))) {
+    if (pending
+        && AskYesNo(QStringLiteral("Would you like to save the changes to this question?"))) {
         push(AddMode ? QStringLiteral("cmdSave") : QStringLiteral("cmdSave2"));
         // A save that was refused (no letter answer, say) or failed keeps the question on show
         // with the edit, to mend it or try again.
@@ -420,16 +421,18 @@ QuestionFields frmMain::shownFields() const
     return fields;
 }
 
-void frmMain::showSavedRow(qint64 rowid, int fallbackPosition)
+void frmMain::showSavedRow(qint64 rowid, int fallbackPosition, bool newQuestion)
 {
     // An updated row is in the set on show already, with its new values; a new one is read
-    // with the test's chapter.
-    if (!showsQuestions() || !rs.rowids().contains(rowid)) {
+    // with the test's chapter. A saved session's rowids are of its own copies, so a new
+    // question is never looked for among them.
+    const bool elsewhere = newQuestion && !showsQuestions();
+    if (elsewhere || !rs.rowids().contains(rowid)) {
         const RecordSet next = QuestionTable::chapter(MOX5D, txtK()->text());
         if (!next.failed())
             rs = next;
     }
-    int at = showsQuestions() ? int(rs.rowids().indexOf(rowid)) : -1;
+    int at = newQuestion && !showsQuestions() ? -1 : int(rs.rowids().indexOf(rowid));
     if (at < 0)
         at = qBound(0, fallbackPosition, qMax(0, rs.RecordCount() - 1));
     rs.moveTo(at);
@@ -459,8 +462,9 @@ void frmMain::cmdSave_Action()
     setFieldText(QStringLiteral("txtTemp"), txtNotes()->toPlainText());
     const QuestionFields fields = shownFields();
     qint64 rowid = rs.rowid();
+    const bool added = AddMode;
     bool stored = false;
-    if (AddMode) {
+    if (added) {
         Transaction tx(MOX5D);
         rowid = QuestionTable::insert(MOX5D, fields);
         // Every position of the whole bank has its Mark row.
@@ -477,7 +481,7 @@ void frmMain::cmdSave_Action()
     setFieldText(QStringLiteral("lblState"), kUnlocked);
     setShown(QStringLiteral("cmdTeach"), true);
     setShown(QStringLiteral("cmdSpell"), true);
-    showSavedRow(rowid, rs.position());
+    showSavedRow(rowid, rs.position(), added);
     showAfterSave();
     setShown(QStringLiteral("cmdSave"), false);
     setEnabledControl(QStringLiteral("cmdSave"), false);
@@ -505,6 +509,12 @@ bool frmMain::storeShownQuestion()
     UnlockStuff();
     setEnabledControl(QStringLiteral("cmdSave2"), false);
     setShown(QStringLiteral("cmdNext"), true);
+    // A picture or teaching text may be stored while editing is locked; it stays locked.
+    if (fieldText(QStringLiteral("lblState")) == kLocked) {
+        setEnabledControl(QStringLiteral("cmdNew"), false);
+        setEnabledControl(QStringLiteral("cmdDelete"), false);
+        setShown(QStringLiteral("cmdSave2"), false);
+    }
     return true;
 }
 

@@ -47,12 +47,15 @@ VALUES
 )";
 
 // The columns the editor writes, in this order; the model's rows hold them by name.
-const QStringList kColumns{"Question", "A",    "B",    "C",     "D",       "Answer", "Chapter",
-                           "QNUM",     "Call", "FF",   "Memo",  "Teach",   "Picture"};
+const QStringList kColumns{"Question", "A",    "B",  "C",    "D",     "Answer", "Chapter",
+                           "QNUM",     "Call", "FF", "Memo", "Teach", "Picture"};
 // The text areas and fields that the user types into, and the column each one shows.
-const QMap<QString, QString> kTyped{{"txtQuestion", "Question"}, {"txtA", "A"},
-                                    {"txtB", "B"},               {"txtC", "C"},
-                                    {"txtD", "D"},               {"txtNotes", "Memo"},
+const QMap<QString, QString> kTyped{{"txtQuestion", "Question"},
+                                    {"txtA", "A"},
+                                    {"txtB", "B"},
+                                    {"txtC", "C"},
+                                    {"txtD", "D"},
+                                    {"txtNotes", "Memo"},
                                     {"txtAnswer", "Answer"}};
 const QString kSaveChanges = QStringLiteral("Would you like to save the changes to this question?");
 
@@ -122,7 +125,7 @@ private:
 
     void runOneStep()
     {
-        switch (m_random.bounded(16)) {
+        switch (m_random.bounded(17)) {
         case 0:
             unlock();
             break;
@@ -167,6 +170,10 @@ private:
         case 15:
             move();
             break;
+        case 16:
+            log(QStringLiteral("show or hide the notes"));
+            push("cmdNotes");
+            break;
         }
     }
 
@@ -196,8 +203,9 @@ private:
             return;
         }
         log(QStringLiteral("new"));
-        const QString chapter = m_shown >= 0 && !m_session ? m_rows[m_shown][QStringLiteral("Chapter")]
-                                                           : m_window->txtChapter()->text();
+        const QString chapter = m_shown >= 0 && !m_session
+            ? m_rows[m_shown][QStringLiteral("Chapter")]
+            : m_window->txtChapter()->text();
         push("cmdNew");
         startNewQuestion(chapter);
     }
@@ -260,8 +268,8 @@ private:
         if (!control->isVisibleTo(m_window))
             return;
         log(QStringLiteral("moves, Copy and Select All in %1").arg(field));
-        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-                                  Qt::Key_Up, Qt::Key_Down})
+        for (const Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
             QTest::keyClick(control, key);
         QTest::keyClick(control, Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
@@ -493,10 +501,10 @@ private:
 
     QString fieldOnShow(const QString &column) const
     {
-        const QString field = kTyped.key(column);
-        if (auto *area = m_window->control<MagicSpellerTA>(field))
+        auto *control = m_window->control<QWidget>(kTyped.key(column));
+        if (auto *area = qobject_cast<MagicSpellerTA *>(control))
             return area->toPlainText();
-        return m_window->control<TextField>(field)->text();
+        return qobject_cast<TextField *>(control)->text();
     }
 
     qint64 highest(const QString &column, const QString &chapter) const
@@ -558,8 +566,8 @@ private:
         if (m_window->AddMode != m_newMode)
             return QStringLiteral("the window's new-question mode is %1").arg(m_window->AddMode);
         const bool pending = pendingEdit();
-        const bool exitReady = m_window->control<QWidget>(QStringLiteral("cmdExit"))
-                                   ->isEnabledTo(m_window);
+        const bool exitReady
+            = m_window->control<QWidget>(QStringLiteral("cmdExit"))->isEnabledTo(m_window);
         if (exitReady == pending)
             return pending ? QStringLiteral("an edit is pending but Exit is enabled")
                            : QStringLiteral("no edit is pending but Exit is disabled");

@@ -24,7 +24,7 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
         QStringLiteral("Call"),     QStringLiteral("A"),       QStringLiteral("B"),
         QStringLiteral("C"),        QStringLiteral("D"),       QStringLiteral("Chapter"),
         QStringLiteral("Memo"),     QStringLiteral("Picture"), QStringLiteral("Video"),
-        QStringLiteral("Teach")};
+        QStringLiteral("Teach"),    QStringLiteral("FF")};
     if (questions.RecordCount() == 0)
         return {};
     Transaction tx(db);

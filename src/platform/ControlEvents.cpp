@@ -1,6 +1,8 @@
 #include "ControlEvents.h"
 
 #include "ListBox.h"
+#include "TextArea.h"
+#include "TextField.h"
 
 #include <QAbstractScrollArea>
 #include <QFocusEvent>
@@ -19,6 +21,14 @@ ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(con
                 doubleClick();
         });
     }
+    const auto userEdited = [this] {
+        if (edited)
+            edited();
+    };
+    if (auto *field = qobject_cast<TextField *>(control))
+        connect(field, &TextField::userEdited, this, userEdited);
+    else if (auto *area = qobject_cast<TextArea *>(control))
+        connect(area, &TextArea::userEdited, this, userEdited);
 }
 
 ControlEvents *ControlEvents::of(QWidget *control)

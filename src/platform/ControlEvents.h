@@ -35,6 +35,9 @@ public:
     std::function<void()> lostFocus;
     std::function<void()> mouseEnter;
     std::function<void()> doubleClick;
+    // The user changed the text of a text field or area: a key, a paste, a cut, an undo, a
+    // drop. Keys that change nothing and text set by code do not count.
+    std::function<void()> edited;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextEditWatch.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -19,6 +21,35 @@ public:
     // Adds `text` at the very end, also while the area is read-only; the insertion point
     // and the selection stay where they were.
     void AppendText(const QString &text);
+
+Q_SIGNALS:
+    // The user changed the text: by a key, the context menu, a drop or a middle-click paste.
+    // A key that changes nothing (a move, Copy, Select All) is no edit, nor is text set by code.
+    void userEdited();
+
+protected:
+    bool event(QEvent *event) override
+    {
+        return watched(event, [&] { return QPlainTextEdit::event(event); });
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        return watched(event, [&] { return QPlainTextEdit::viewportEvent(event); });
+    }
+
+private:
+    template<class Deliver>
+    bool watched(QEvent *event, Deliver deliver)
+    {
+        bool changed = false;
+        const bool result = m_editWatch.deliver(
+            this, event, [this] { return toPlainText(); }, deliver, changed);
+        if (changed)
+            Q_EMIT userEdited();
+        return result;
+    }
+
+    TextEditWatch m_editWatch;
 };
 
 inline void TextArea::AppendText(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextEditWatch.h"
+
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +23,22 @@ public:
         m_contextualMenu = std::move(handler);
     }
 
+Q_SIGNALS:
+    // The user changed the text: by a key, the context menu, a drop or a middle-click paste.
+    // A key that changes nothing (a move, Copy, Select All) is no edit, nor is text set by code.
+    void userEdited();
+
 protected:
+    bool event(QEvent *event) override
+    {
+        bool changed = false;
+        const bool result = m_editWatch.deliver(
+            this, event, [this] { return text(); }, [&] { return QLineEdit::event(event); },
+            changed);
+        if (changed)
+            Q_EMIT userEdited();
+        return result;
+    }
     void contextMenuEvent(QContextMenuEvent *event) override
     {
         std::unique_ptr<QMenu> menu(createStandardContextMenu());
@@ -31,4 +48,5 @@ protected:
 
 private:
     std::function<bool(QMenu *, int, int)> m_contextualMenu;
+    TextEditWatch m_editWatch;
 };

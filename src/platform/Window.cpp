@@ -339,6 +339,14 @@ bool Window::onLostFocus(const QString &name, std::function<void()> handler)
     return c;
 }
 
+bool Window::onEdited(const QString &name, std::function<void()> handler)
+{
+    QWidget *c = hookable(name, "onEdited()");
+    if (c)
+        ControlEvents::of(c)->edited = std::move(handler);
+    return c;
+}
+
 bool Window::onMouseEnter(const QString &name, std::function<void()> handler)
 {
     QWidget *c = hookable(name, "onMouseEnter()");

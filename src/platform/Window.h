@@ -107,6 +107,8 @@ protected:
     bool onGotFocus(const QString &name, std::function<void()> handler);
     bool onLostFocus(const QString &name, std::function<void()> handler);
     bool onMouseEnter(const QString &name, std::function<void()> handler);
+    // For a text field or area, a change of its text by the user (ControlEvents::edited).
+    bool onEdited(const QString &name, std::function<void()> handler);
     // For a list, a double click on one of its rows.
     bool onDoubleClick(const QString &name, std::function<void()> handler);
     // For a text field, the filling of its context menu (see TextField).

@@ -29,6 +29,8 @@ private:
     void attach(bool picture);
     void detach(bool picture);
     void setMedia(bool picture, const QString &name);
+    // A new question in the test window takes no media until it is saved: says so.
+    bool refusedByTestWindow();
     void cmdLoad_Action();
     void cmdDelete_Action();
     void cmdLoadVideo_Action();

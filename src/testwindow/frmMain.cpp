@@ -32,22 +32,6 @@ void frmMain::closeEvent(QCloseEvent *event)
     FileExit_Action();
 }
 
-bool frmMain::offerToSavePendingEdit()
-{
-    // An edit in progress disables the Exit button (LockStuff, or typing into a new question).
-    auto *cmdExit = control<PushButton>(QStringLiteral("cmdExit"));
-    if (cmdExit->isEnabledTo(content()))
-        return true;
-    if (!AskYesNo(QStringLiteral("Would you like to save the changes to this question?")))
-        return true;
-    const bool newQuestion
-        = control<QLabel>(QStringLiteral("lblState"))->text() == QLatin1String("New");
-    control<PushButton>(newQuestion ? QStringLiteral("cmdSave") : QStringLiteral("cmdSave2"))
-        ->Push();
-    // A save that was refused (no letter answer, say) keeps the window open to mend it.
-    return cmdExit->isEnabledTo(content());
-}
-
 bool frmMain::FileExit_Action()
 {
     if (!offerToSavePendingEdit())

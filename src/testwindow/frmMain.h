@@ -216,6 +216,10 @@ public:
     QAction *UntitledSeparator7() const { return menuItem(QStringLiteral("UntitledSeparator7")); }
     QAction *HelpAboutCorvane() const { return menuItem(QStringLiteral("HelpAboutCorvane")); }
 
+    // While a new question is being entered, says that it must be saved before pictures,
+    // videos or teaching text go with it, and answers true.
+    bool refuseWhileNewQuestion();
+
     // Methods that other windows and the window's own handlers call.
     void UpdateDisplay();
     void UpDateCall();
@@ -431,9 +435,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Offers to save an edit of the shown question that is not stored yet; false when the
-    // edit is still pending afterwards.
+    // Every way away from the question on show passes here first (frmMain_editing.cpp): an
+    // edit not stored yet is offered for saving, and dropped when the user declines; a new
+    // question with nothing typed is dropped. False while the edit is still pending (the
+    // save was refused or failed): the caller stays on the question.
     bool offerToSavePendingEdit();
+    void dropPendingEdit();
+    // Unlock while editing is locked, Lock otherwise.
+    void showLockItems();
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
@@ -515,12 +524,13 @@ private:
 
     // Editing (frmMain_editing.cpp).
     void setQuestionFieldsEditable(bool editable);
+    bool showsQuestions() const; // rs holds rows of the bank, not a saved session's copies
     // The answer letter and the level that a save needs; says what is wrong otherwise.
     bool editIsValid();
     QuestionFields shownFields() const;
     // Shows the row `rowid` of the set on show, or of the test's chapter read again when the
     // set lacks it, or else the one at `fallbackPosition`; rs, wq and txtSet move together.
-    void showSavedRow(qint64 rowid, int fallbackPosition);
+    void showSavedRow(qint64 rowid, int fallbackPosition, bool newQuestion = false);
     void showAfterSave(); // the numbers and buttons that follow the stored question
     bool storeShownQuestion(); // the pending edit of the shown question, whole or not at all
     bool editingKey(const QString &key);

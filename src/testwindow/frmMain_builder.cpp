@@ -127,6 +127,8 @@ void frmMain::cmdCreate_Action()
         MsgBox(QStringLiteral("There are no questions in the chosen chapters."));
         return;
     }
+    if (!offerToSavePendingEdit())
+        return;
     rs = test;
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
     startAtFirst();

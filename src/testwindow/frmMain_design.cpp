@@ -458,7 +458,8 @@ void frmMain::_CreateControls2()
     on("cmdSearch", &PushButton::Action, this, &frmMain::cmdSearch_Action);
     on("cmdClone", &PushButton::Action, this, &frmMain::cmdClone_Action);
     on("cmdReview1", &PushButton::Action, this, &frmMain::cmdReview1_Action);
-    onKeyDown("txtLevel", [this](const QString &key) { return txtLevel_KeyDown(key); });
+    // The editing handlers run for changes of the text, not for every key.
+    onEdited("txtLevel", [this] { txtLevel_KeyDown(QString()); });
     onKeyUp("txtLevel", [this](const QString &key) { txtLevel_KeyUp(key); });
     onMouseDown("lblFont", [this](int x, int y) { return lblFont_MouseDown(x, y); });
     on("cmb1", &PopupMenu::Change, this, &frmMain::cmb1_Change);
@@ -469,9 +470,7 @@ void frmMain::_CreateControls2()
         ->setContextualMenuHandler([this](QMenu *base, int x, int y) {
             return txtNotes_MagicSpeller_ConstructContextualMenu(base, x, y);
         });
-    control<MagicSpellerTA>("txtNotes")->setKeyDownHandler([this](const QString &key) {
-        return txtNotes_MagicSpellerTA_KeyDown(key);
-    });
+    onEdited("txtNotes", [this] { txtNotes_MagicSpellerTA_KeyDown(QString()); });
     control<MagicSpellerTA>("txtNotes")->setCheckerEditHandler([this] { checkerEdited(); });
     on("List1", &ListBox::Change, this, &frmMain::List1_Change);
     on("cmdAdd", &PushButton::Action, this, &frmMain::cmdAdd_Action);
@@ -630,8 +629,7 @@ void frmMain::_CreateControls3()
     onMouseDown("radD", [this](int x, int y) { return radD_MouseDown(x, y); });
     onMouseDown("radA", [this](int x, int y) { return radA_MouseDown(x, y); });
     onGotFocus("txtA", [this] { txtA_GotFocus(); });
-    control<MagicSpellerTA>("txtA")->setKeyDownHandler(
-        [this](const QString &key) { return txtA_MagicSpellerTA_KeyDown(key); });
+    onEdited("txtA", [this] { txtA_MagicSpellerTA_KeyDown(QString()); });
 }
 
 void frmMain::_CreateControls4()
@@ -748,17 +746,12 @@ void frmMain::_CreateControls4()
             .tabIndex(165),
     });
     onGotFocus("txtB", [this] { txtB_GotFocus(); });
-    control<MagicSpellerTA>("txtB")->setKeyDownHandler(
-        [this](const QString &key) { return txtB_MagicSpellerTA_KeyDown(key); });
-    control<MagicSpellerTA>("txtC")->setKeyDownHandler(
-        [this](const QString &key) { return txtC_MagicSpellerTA_KeyDown(key); });
+    onEdited("txtB", [this] { txtB_MagicSpellerTA_KeyDown(QString()); });
+    onEdited("txtC", [this] { txtC_MagicSpellerTA_KeyDown(QString()); });
     onGotFocus("txtD", [this] { txtD_GotFocus(); });
-    control<MagicSpellerTA>("txtD")->setKeyDownHandler(
-        [this](const QString &key) { return txtD_MagicSpellerTA_KeyDown(key); });
+    onEdited("txtD", [this] { txtD_MagicSpellerTA_KeyDown(QString()); });
     onGotFocus("txtQuestion", [this] { txtQuestion_GotFocus(); });
-    control<MagicSpellerTA>("txtQuestion")->setKeyDownHandler([this](const QString &key) {
-        return txtQuestion_MagicSpellerTA_KeyDown(key);
-    });
+    onEdited("txtQuestion", [this] { txtQuestion_MagicSpellerTA_KeyDown(QString()); });
     for (const char *area : {"txtQuestion", "txtA", "txtB", "txtC", "txtD"})
         control<MagicSpellerTA>(QString::fromLatin1(area))->setCheckerEditHandler([this] {
             checkerEdited();
@@ -912,7 +905,7 @@ void frmMain::_CreateControls5()
     on("cmdRead", &PushButton::Action, this, &frmMain::cmdRead_Action);
     on("cmdStop", &PushButton::Action, this, &frmMain::cmdStop_Action);
     onMouseDown("lblSpeak", [this](int x, int y) { return lblSpeak_MouseDown(x, y); });
-    onKeyDown("txtAnswer", [this](const QString &key) { return txtAnswer_KeyDown(key); });
+    onEdited("txtAnswer", [this] { txtAnswer_KeyDown(QString()); });
     on("cmdPicture", &PushButton::Action, this, &frmMain::cmdPicture_Action);
     on("cmdVideo", &PushButton::Action, this, &frmMain::cmdVideo_Action);
     on("cmdTeach2", &PushButton::Action, this, &frmMain::cmdTeach2_Action);

@@ -4,6 +4,7 @@
 #include "MarkTable.h"
 #include "MessageService.h"
 #include "ProgressBar.h"
+#include "PushButton.h"
 #include "QuestionTable.h"
 #include "Transaction.h"
 #include "Values.h"
@@ -30,6 +31,9 @@ const QString kNew = QStringLiteral("New");
 const QString kNotSaved
     = QStringLiteral("The question could not be saved. The question bank was not changed.");
 const QString kLevelRange = QStringLiteral("You must enter a level of either 1 or 2.");
+const QString kSaveNewFirst = QStringLiteral("Please save the new question first. Pictures, videos "
+                                             "and teaching text can be added to it once it is "
+                                             "saved.");
 
 const char *const kEditableFields[]
     = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtAnswer", "txtNotes", "txtLevel"};
@@ -78,8 +82,6 @@ bool frmMain::QuestionsUnlockQuestions_Action()
     if (AddMode)
         return false;
     setQuestionFieldsEditable(true);
-    showItem(QuestionsUnlockQuestions(), false);
-    showItem(QuestionsLockQuestions(), true);
     for (const char *shown : {"txtAnswer", "cmdTeach", "cmdSpell", "cmdImage"})
         setShown(name(shown), true);
     setEnabledControl(QStringLiteral("cmdDelete"), true);
@@ -87,6 +89,7 @@ bool frmMain::QuestionsUnlockQuestions_Action()
     setEnabledControl(QStringLiteral("cmdSave"), false);
     setShown(QStringLiteral("cmdSave2"), false);
     setFieldText(QStringLiteral("lblState"), kUnlocked);
+    showLockItems();
     if (isShown(QStringLiteral("grpNotes")))
         setShown(QStringLiteral("cmdCopy"), true);
     return false;
@@ -96,29 +99,72 @@ bool frmMain::QuestionsLockQuestions_Action()
 {
     if (!offerToSavePendingEdit())
         return false;
-    auto *cmdExit = control<PushButton>(QStringLiteral("cmdExit"));
-    const bool dropped = AddMode || !cmdExit->isEnabledTo(content());
-    if (dropped) {
-        // The user chose not to keep the edit: the stored question shows again.
-        AddMode = false;
-        for (const char *button : kNavigation)
-            setEnabledControl(name(button), true);
-        setShown(QStringLiteral("cmdNext"), true);
-        cmdExit->setEnabled(true);
-        if (rs.hasRow())
-            showMovedTo(true);
-        else
-            UpdateDisplay();
-    }
     setQuestionFieldsEditable(false);
-    showItem(QuestionsUnlockQuestions(), true);
-    showItem(QuestionsLockQuestions(), false);
     for (const char *button : {"cmdSave", "cmdDelete", "cmdNew"})
         setEnabledControl(name(button), false);
     for (const char *hidden : {"cmdSave2", "cmdTeach", "cmdSpell", "cmdImage", "cmdCopy"})
         setShown(name(hidden), false);
     setFieldText(QStringLiteral("lblState"), kLocked);
+    showLockItems();
     return false;
+}
+
+void frmMain::showLockItems()
+{
+    const bool locked = fieldText(QStringLiteral("lblState")) == kLocked;
+    showItem(QuestionsUnlockQuestions(), locked);
+    showItem(QuestionsLockQuestions(), !locked);
+}
+
+// --- Leaving the question ----------------------------------------------------------------
+
+bool frmMain::offerToSavePendingEdit()
+{
+    // An edit in progress disables the Exit button (LockStuff, or typing into a new question).
+    auto *cmdExit = control<PushButton>(QStringLiteral("cmdExit"));
+    const bool pending = !cmdExit->isEnabledTo(content());
+    if (pending
+        && AskYesNo(QStringLiteral("Would you like to save the changes to this question?"))) {
+        push(AddMode ? QStringLiteral("cmdSave") : QStringLiteral("cmdSave2"));
+        // A save that was refused (no letter answer, say) or failed keeps the question on show
+        // with the edit, to mend it or try again.
+        return cmdExit->isEnabledTo(content());
+    }
+    if (pending || AddMode)
+        dropPendingEdit();
+    return true;
+}
+
+void frmMain::dropPendingEdit()
+{
+    AddMode = false;
+    for (const char *button : kNavigation)
+        setEnabledControl(name(button), true);
+    setShown(QStringLiteral("cmdNext"), true);
+    setEnabledControl(QStringLiteral("cmdExit"), true);
+    setShown(QStringLiteral("cmdSave"), false);
+    setEnabledControl(QStringLiteral("cmdSave"), false);
+    setShown(QStringLiteral("cmdSave2"), false);
+    if (fieldText(QStringLiteral("lblState")) != kLocked) {
+        setFieldText(QStringLiteral("lblState"), kUnlocked);
+        for (const char *button : {"cmdNew", "cmdDelete", "cmdCopy"})
+            setEnabledControl(name(button), true);
+        setShown(QStringLiteral("cmdTeach"), true);
+    }
+    showLockItems();
+    // The stored question shows again, so that no dropped text is stored with a later edit.
+    if (rs.hasRow())
+        showMovedTo(true);
+    else
+        UpdateDisplay();
+}
+
+bool frmMain::refuseWhileNewQuestion()
+{
+    if (!AddMode)
+        return false;
+    MsgBox(kSaveNewFirst);
+    return true;
 }
 
 bool frmMain::lblState_MouseDown(int, int)
@@ -155,12 +201,9 @@ void frmMain::UnlockStuff()
 
 // --- Typing --------------------------------------------------------------------------------
 
-bool frmMain::editingKey(const QString &key)
+bool frmMain::editingKey(const QString &)
 {
-    // Moving the caret or the focus changes nothing.
-    static const QString kMoves = QStringLiteral("\t\x01\x04\x0b\x0c\x1b\x1c\x1d\x1e\x1f");
-    if (key.size() == 1 && kMoves.contains(key.at(0)))
-        return false;
+    // The controls raise this for changes of their text only (see ControlEvents::edited).
     const QString state = fieldText(QStringLiteral("lblState"));
     if (state == kUnlocked) {
         LockStuff();
@@ -336,6 +379,11 @@ void frmMain::cmdNew_Action()
         setEnabledControl(QStringLiteral("cmdCopy"), false);
 }
 
+bool frmMain::showsQuestions() const
+{
+    return rs.table().compare(QLatin1String("Questions"), Qt::CaseInsensitive) == 0;
+}
+
 bool frmMain::editIsValid()
 {
     if (optionIndex(txtAnswer()->text().trimmed()) < 0) {
@@ -373,16 +421,18 @@ QuestionFields frmMain::shownFields() const
     return fields;
 }
 
-void frmMain::showSavedRow(qint64 rowid, int fallbackPosition)
+void frmMain::showSavedRow(qint64 rowid, int fallbackPosition, bool newQuestion)
 {
     // An updated row is in the set on show already, with its new values; a new one is read
-    // with the test's chapter.
-    if (!rs.rowids().contains(rowid)) {
+    // with the test's chapter. A saved session's rowids are of its own copies, so a new
+    // question is never looked for among them.
+    const bool elsewhere = newQuestion && !showsQuestions();
+    if (elsewhere || !rs.rowids().contains(rowid)) {
         const RecordSet next = QuestionTable::chapter(MOX5D, txtK()->text());
         if (!next.failed())
             rs = next;
     }
-    int at = int(rs.rowids().indexOf(rowid));
+    int at = newQuestion && !showsQuestions() ? -1 : int(rs.rowids().indexOf(rowid));
     if (at < 0)
         at = qBound(0, fallbackPosition, qMax(0, rs.RecordCount() - 1));
     rs.moveTo(at);
@@ -412,8 +462,9 @@ void frmMain::cmdSave_Action()
     setFieldText(QStringLiteral("txtTemp"), txtNotes()->toPlainText());
     const QuestionFields fields = shownFields();
     qint64 rowid = rs.rowid();
+    const bool added = AddMode;
     bool stored = false;
-    if (AddMode) {
+    if (added) {
         Transaction tx(MOX5D);
         rowid = QuestionTable::insert(MOX5D, fields);
         // Every position of the whole bank has its Mark row.
@@ -430,7 +481,7 @@ void frmMain::cmdSave_Action()
     setFieldText(QStringLiteral("lblState"), kUnlocked);
     setShown(QStringLiteral("cmdTeach"), true);
     setShown(QStringLiteral("cmdSpell"), true);
-    showSavedRow(rowid, rs.position());
+    showSavedRow(rowid, rs.position(), added);
     showAfterSave();
     setShown(QStringLiteral("cmdSave"), false);
     setEnabledControl(QStringLiteral("cmdSave"), false);
@@ -444,7 +495,8 @@ void frmMain::cmdSave_Action()
 
 bool frmMain::storeShownQuestion()
 {
-    if (!editIsValid())
+    // The shown fields are the new question's: they must not go over the row on show.
+    if (refuseWhileNewQuestion() || !editIsValid())
         return false;
     setFieldText(QStringLiteral("txtTemp"), txtNotes()->toPlainText());
     if (!QuestionTable::save(rs, shownFields(), fieldText(QStringLiteral("lblX")))) {
@@ -457,6 +509,12 @@ bool frmMain::storeShownQuestion()
     UnlockStuff();
     setEnabledControl(QStringLiteral("cmdSave2"), false);
     setShown(QStringLiteral("cmdNext"), true);
+    // A picture or teaching text may be stored while editing is locked; it stays locked.
+    if (fieldText(QStringLiteral("lblState")) == kLocked) {
+        setEnabledControl(QStringLiteral("cmdNew"), false);
+        setEnabledControl(QStringLiteral("cmdDelete"), false);
+        setShown(QStringLiteral("cmdSave2"), false);
+    }
     return true;
 }
 
@@ -479,7 +537,15 @@ void frmMain::cmdUpdate_Action()
 
 void frmMain::cmdDelete_Action()
 {
-    if (!rs.hasRow() || !AskYesNo(QStringLiteral("Do you really want to delete this question? ")))
+    if (!rs.hasRow())
+        return;
+    // A saved session holds copies: its rowids are no questions of the bank.
+    if (!showsQuestions()) {
+        MsgBox(QStringLiteral("This question is a copy kept in a saved session. To delete it from "
+                              "the question bank, choose its chapter first."));
+        return;
+    }
+    if (!AskYesNo(QStringLiteral("Do you really want to delete this question? ")))
         return;
     const int was = rs.position();
     setFieldNumber(QStringLiteral("lblB"), was + 1);
@@ -529,7 +595,7 @@ void frmMain::renumber(const QString &scope, bool call)
         const QSet<qint64> inScope(everyRow.cbegin(), everyRow.cend());
         QList<qint64> order;
         QSet<qint64> placed;
-        for (qint64 rowid : rs.rowids()) {
+        for (qint64 rowid : showsQuestions() ? rs.rowids() : QList<qint64>()) {
             if (inScope.contains(rowid) && !placed.contains(rowid)) {
                 order << rowid;
                 placed.insert(rowid);
@@ -550,7 +616,7 @@ void frmMain::renumber(const QString &scope, bool call)
 
 bool frmMain::RenumberQuestions_Action()
 {
-    if (refuseWholeBank())
+    if (refuseWholeBank() || !offerToSavePendingEdit())
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     renumber(txtK()->text(), false);
@@ -560,6 +626,8 @@ bool frmMain::RenumberQuestions_Action()
 
 bool frmMain::RenumberDatabase_Action()
 {
+    if (!offerToSavePendingEdit())
+        return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     renumber(kAll, true);
     ReloadDatabase();

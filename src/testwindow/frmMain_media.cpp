@@ -94,6 +94,8 @@ void frmMain::cmdTeach2_Action()
 
 void frmMain::cmdTeach_Action()
 {
+    if (refuseWhileNewQuestion())
+        return;
     frmTeach *editor = frmTeach::instance();
     editor->Show();
     editor->txtTeach()->setPlainText(txtTeach()->text());
@@ -101,6 +103,8 @@ void frmMain::cmdTeach_Action()
 
 void frmMain::cmdImage_Action()
 {
+    if (refuseWhileNewQuestion())
+        return;
     frmImage::instance()->Show();
 }
 
@@ -111,7 +115,7 @@ void frmMain::cmdCopy_Action()
     QString selection = txtNotes()->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, u'\n');
     selection.replace(QChar::LineSeparator, u'\n');
-    if (selection.isEmpty())
+    if (selection.isEmpty() || refuseWhileNewQuestion())
         return;
     // The user still expects to paste what Copy copied.
     QGuiApplication::clipboard()->setText(selection);

@@ -27,6 +27,8 @@ void openNumberPrompt(const QString &route)
 
 void frmMain::startDrawnSet(const RecordSet &set)
 {
+    if (!offerToSavePendingEdit())
+        return;
     rs = set;
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
     if (auto *bar = ProgressBar1())
@@ -86,7 +88,7 @@ void frmMain::cmdFindFast_Action()
             found = row;
     }
     // A question that the set does not hold leaves the window where it stood.
-    if (found < 0)
+    if (found < 0 || !offerToSavePendingEdit())
         return;
     rs.moveTo(found);
     wq.moveTo(found);

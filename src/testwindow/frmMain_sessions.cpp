@@ -115,6 +115,8 @@ void frmMain::cmdResume2_Action()
     setFieldText(QStringLiteral("txtQNUMLook"), rs2.Field(QStringLiteral("Total")));
     setFieldText(QStringLiteral("txtChapterLook"), rs2.Field(QStringLiteral("Chapter")));
     const QString chapter = fieldText(QStringLiteral("txtChapterLook"));
+    if (!offerToSavePendingEdit())
+        return;
     txtK()->setText(chapter);
     rs = QuestionTable::chapter(MOX5D, chapter);
     // The resume point is a question number of the chapter, or of the bank for "All".
@@ -227,6 +229,8 @@ void frmMain::cmdLoad_Action()
         MsgBox(QStringLiteral("Saved Session ") + id + QStringLiteral(" no longer exists."));
         return;
     }
+    if (!offerToSavePendingEdit())
+        return;
     // A loaded session is a new pass: none of its positions has been answered in it yet.
     clearMarks();
     setFieldText(QStringLiteral("lblX"), QString());

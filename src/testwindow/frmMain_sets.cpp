@@ -99,6 +99,8 @@ void frmMain::UpDateCall()
 
 bool frmMain::loadSet(const RecordSet &next, const QString &emptyMessage)
 {
+    if (!offerToSavePendingEdit())
+        return false;
     if (next.failed()) {
         MsgBox(QStringLiteral("The questions could not be read. The questions on show stay."));
         return false;
@@ -126,6 +128,12 @@ void frmMain::cmb1_Change()
     auto *chapters = control<PopupMenu>(QStringLiteral("cmb1"));
     if (chapters->currentText() == QStringLiteral("List Of Chapters"))
         return;
+    if (!offerToSavePendingEdit()) {
+        // The question stays, and so does its chapter in the pop-up.
+        const QSignalBlocker quiet(chapters);
+        chapters->setCurrentIndex(chapters->findText(txtK()->text()));
+        return;
+    }
     // Read first: a chapter that cannot be read leaves the pass on show as it was.
     const RecordSet next = QuestionTable::chapter(MOX5D, chapters->currentText());
     if (next.failed()) {
@@ -141,8 +149,7 @@ void frmMain::cmb1_Change()
     txtK()->setText(chapters->currentText());
     setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
     rs = next;
-    if (QAction *lock = QuestionsLockQuestions())
-        lock->setVisible(false);
+    showLockItems();
     setShown(QStringLiteral("cmdSave2"), false);
     for (const char *tally : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
         setFieldNumber(name(tally), 0);
@@ -302,7 +309,7 @@ void frmMain::showMovedTo(bool clearChoiceNow)
 
 void frmMain::cmdFirst_Action()
 {
-    if (rs.RecordCount() == 0)
+    if (rs.RecordCount() == 0 || !offerToSavePendingEdit())
         return;
     leaveQuestion();
     setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
@@ -312,7 +319,7 @@ void frmMain::cmdFirst_Action()
 
 void frmMain::cmdPrevious_Action()
 {
-    if (rs.RecordCount() == 0)
+    if (rs.RecordCount() == 0 || !offerToSavePendingEdit())
         return;
     leaveQuestion();
     if (rs.position() > 0)
@@ -324,7 +331,7 @@ void frmMain::cmdPrevious_Action()
 
 void frmMain::cmdNext_Action()
 {
-    if (rs.RecordCount() == 0)
+    if (rs.RecordCount() == 0 || !offerToSavePendingEdit())
         return;
     leaveQuestion();
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
@@ -354,7 +361,7 @@ void frmMain::cmdNext_Action()
 
 void frmMain::cmdLast_Action()
 {
-    if (rs.RecordCount() == 0)
+    if (rs.RecordCount() == 0 || !offerToSavePendingEdit())
         return;
     leaveQuestion();
     rs.MoveLast();

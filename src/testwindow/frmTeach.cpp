@@ -40,6 +40,9 @@ void frmTeach::cmdSave_Action()
     // The editor may outlive the test window; then there is nothing to store into.
     if (WindowRegistry::isOpen<frmMain>()) {
         frmMain *test = frmMain::instance();
+        // The editor stays open, with its text, until the new question is saved.
+        if (test->refuseWhileNewQuestion())
+            return;
         const QString text = txtTeach()->toPlainText();
         test->txtTeach()->setText(text);
         test->cmdTeach2()->setVisible(!text.isEmpty());

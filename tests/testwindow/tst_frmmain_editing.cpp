@@ -181,6 +181,46 @@ private Q_SLOTS:
         QVERIFY(!control(QStringLiteral("cmdNext"))->isHidden());
     }
 
+    // Real key presses: only those that change the text begin an edit.
+    void onlyKeysThatChangeTheTextBeginAnEdit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("edit");
+        for (const char *field : {"txtQuestion", "txtAnswer"}) {
+            const QString name = QString::fromLatin1(field);
+            QTest::addRow("%s: Left", field) << name << int(Qt::Key_Left) << 0 << false;
+            QTest::addRow("%s: Down", field) << name << int(Qt::Key_Down) << 0 << false;
+            QTest::addRow("%s: End", field) << name << int(Qt::Key_End) << 0 << false;
+            QTest::addRow("%s: Shift+Home", field)
+                << name << int(Qt::Key_Home) << int(Qt::ShiftModifier) << false;
+            QTest::addRow("%s: Copy", field)
+                << name << int(Qt::Key_C) << int(Qt::ControlModifier) << false;
+            QTest::addRow("%s: Select All", field)
+                << name << int(Qt::Key_A) << int(Qt::ControlModifier) << false;
+            QTest::addRow("%s: Backspace", field) << name << int(Qt::Key_Backspace) << 0 << true;
+        }
+        QTest::newRow("txtQuestion: a letter") << "txtQuestion" << int(Qt::Key_X) << 0 << true;
+        QTest::newRow("txtNotes: Return") << "txtNotes" << int(Qt::Key_Return) << 0 << true;
+    }
+    void onlyKeysThatChangeTheTextBeginAnEdit()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, edit);
+        open(QStringLiteral("Burns"));
+        run(QStringLiteral("U"));
+        QWidget *target = control(field);
+        // Backspace needs a character before the caret.
+        QTest::keyClick(target, Qt::Key_End);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(!enabled("cmdExit"), edit);
+        QCOMPARE(!control("cmdSave2")->isHidden(), edit);
+        QCOMPARE(enabled("cmdFirst"), !edit);
+    }
+
     void newQuestionIsStoredWithTheNextNumbersAndAMarkRow()
     {
         open(QStringLiteral("Burns"));

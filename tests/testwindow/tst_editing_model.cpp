@@ -1,6 +1,6 @@
 #include "Database.h"
 #include "Fixture.h"
-#include "ListBox.h"
+#include "MultiColumnListBox.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
 #include "ScriptedMessages.h"
@@ -396,7 +396,7 @@ private:
         const bool yes = m_random.bounded(2) == 0;
         log(QStringLiteral("load session %1 (save: %2)").arg(row + 1).arg(yes ? "yes" : "no"));
         push("cmdRecall");
-        m_window->control<ListBox>(QStringLiteral("List2"))->setCurrentRow(row);
+        m_window->control<MultiColumnListBox>(QStringLiteral("List2"))->setListIndex(row);
         m_messages.answers = {true, yes};
         push("cmdLoad");
         if (leaveQuestion(yes))

@@ -1,5 +1,7 @@
 #include "MediaService.h"
 
+#include "AudioOutput.h"
+
 #include <QAudioOutput>
 #include <QEvent>
 #include <QFileInfo>
@@ -64,9 +66,15 @@ private:
         m_waiting = false;
         if (!m_playing || m_player)
             return;
-        m_audio = std::make_unique<QAudioOutput>();
+        // Asked first, before the player, whose creation would look for devices itself.
+        // Without a sound output a player with an audio output fills the terminal with
+        // device errors; without one it still shows a movie's pictures, quietly.
+        const bool sound = AudioOutput::available();
         m_player = std::make_unique<QMediaPlayer>();
-        m_player->setAudioOutput(m_audio.get());
+        if (sound) {
+            m_audio = std::make_unique<QAudioOutput>();
+            m_player->setAudioOutput(m_audio.get());
+        }
         // A picture area appears only for a movie that has pictures; a sound leaves the
         // control's area as it is.
         if (m_area) {

@@ -1,16 +1,15 @@
 #include "MediaService.h"
 
 #include "AudioOutput.h"
+#include "FirstPaint.h"
 
 #include <QAudioOutput>
-#include <QEvent>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVideoWidget>
-#include <QWindow>
 
 namespace {
 
@@ -30,11 +29,15 @@ public:
             m_player->play();
         } else if (!m_waiting) {
             m_waiting = true;
-            QWidget *window = m_area ? m_area->window() : nullptr;
-            if (window && !isOnScreen(window))
-                window->installEventFilter(this);
-            else
+            if (QWidget *window = m_area ? m_area->window() : nullptr) {
+                const QPointer<QtPlayback> self(this);
+                FirstPaint::after(window, [self] {
+                    if (self)
+                        self->start();
+                });
+            } else {
                 QTimer::singleShot(0, this, &QtPlayback::start);
+            }
         }
     }
     void stop() override
@@ -44,23 +47,7 @@ public:
             m_player->stop();
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After the paint, so that the drawing reaches the screen first.
-            QTimer::singleShot(0, this, &QtPlayback::start);
-        }
-        return false;
-    }
-
 private:
-    static bool isOnScreen(QWidget *window)
-    {
-        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
-    }
-
     void start()
     {
         m_waiting = false;

@@ -5,7 +5,8 @@
 //
 //   bench_launch [--runs N] <label>=<program> ...
 //
-// Each program is timed in two ways, the runs of the programs taking turns:
+// The first program is the floor: every other one is reported as a ratio to it, beside the
+// target ratio. Each program is timed in two ways, the runs of the programs taking turns:
 // - first launch: a fresh HOME for every run, so nothing of a previous run helps (the
 //   program's per-user files, caches of its libraries);
 // - later launch: one HOME that an unmeasured run prepared, left running for a while so that
@@ -40,6 +41,8 @@ namespace fs = std::filesystem;
 // Small helper windows (a client leader, a clipboard owner) are never the one we wait for.
 constexpr int minimumSide = 200;
 constexpr auto giveUpAfter = std::chrono::seconds(20);
+// A launch may cost at most this much more than the bare window's.
+constexpr double targetRatio = 1.3;
 
 struct Display
 {
@@ -274,5 +277,20 @@ int main(int argc, char **argv)
     for (const Program &program : programs)
         std::printf("%-34s %-24s %-24s\n", program.label.c_str(), summary(program.first).c_str(),
                     summary(program.later).c_str());
+
+    const Program &floor = programs.front();
+    if (programs.size() > 1)
+        std::printf("\nratio of medians to %s (target <= %.1f)\n", floor.label.c_str(),
+                    targetRatio);
+    for (size_t p = 1; p < programs.size(); ++p) {
+        const double first = median(programs[p].first) / median(floor.first);
+        const double later = median(programs[p].later) / median(floor.later);
+        const auto verdict = [](double ratio) { return ratio <= targetRatio ? "PASS" : "FAIL"; };
+        char firstText[32];
+        char laterText[32];
+        std::snprintf(firstText, sizeof firstText, "%5.2f  %s", first, verdict(first));
+        std::snprintf(laterText, sizeof laterText, "%5.2f  %s", later, verdict(later));
+        std::printf("%-34s %-24s %-24s\n", programs[p].label.c_str(), firstText, laterText);
+    }
     return 0;
 }

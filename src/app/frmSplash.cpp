@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "FirstPaint.h"
 #include "Folders.h"
 #include "ImageWell.h"
 #include "MagicSpeller.h"
@@ -63,25 +64,36 @@ void frmSplash::build()
 
 void frmSplash::Event_Open()
 {
-    // The word list is looked for only where its folder exists; a missing folder is not
-    // reported, a missing or unreadable list is (by the spell checker).
-    const QString folder = Folders::appFolder() + QStringLiteral("/base dictionary");
-    if (QFileInfo(folder).isDir())
-        MagicSpeller_initialize(folder + QStringLiteral("/MagicSpeller SCOWL-6 base dict"));
     MagicSpeller_maxSuggestions = 5;
-
-    // Connected only to hold the database open; the table of contents reports failures.
-    QuestionDatabase::connect(MOX5D);
+    // The word list and the connection wait until the start picture is on screen, which
+    // needs neither; a launch before then does them first.
+    FirstPaint::after(this, [this] { prepare(); });
 
     auto *player = control<MoviePlayer>(QStringLiteral("MoviePlayer1"));
     player->setMovie(Folders::appFolder() + QStringLiteral("/splash1.aif"));
     player->Play();
 }
 
+void frmSplash::prepare()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    // The word list is looked for only where its folder exists; a missing folder is not
+    // reported, a missing or unreadable list is (by the spell checker).
+    const QString folder = Folders::appFolder() + QStringLiteral("/base dictionary");
+    if (QFileInfo(folder).isDir())
+        MagicSpeller_initialize(folder + QStringLiteral("/MagicSpeller SCOWL-6 base dict"));
+
+    // Connected only to hold the database open; the table of contents reports failures.
+    QuestionDatabase::connect(MOX5D);
+}
+
 void frmSplash::cmdLaunch_Action()
 {
     // The timer stops first, so that a launch near the end of the wait launches once.
     control<Timer>(QStringLiteral("Timer1"))->setEnabled(false);
+    prepare();
     frmContents::instance()->Show();
     hide();
     control<MoviePlayer>(QStringLiteral("MoviePlayer1"))->Stop();

@@ -19,7 +19,11 @@ protected:
     void Event_Open() override;
 
 private:
+    // The opening work that the first drawing does not need.
+    void prepare();
     void cmdLaunch_Action();
     void cmdExit_Action();
     void Timer1_Action();
+
+    bool m_prepared = false;
 };

@@ -1,14 +1,15 @@
 #include "MediaService.h"
 
+#include "AudioOutput.h"
+#include "FirstPaint.h"
+
 #include <QAudioOutput>
-#include <QEvent>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVideoWidget>
-#include <QWindow>
 
 namespace {
 
@@ -28,11 +29,15 @@ public:
             m_player->play();
         } else if (!m_waiting) {
             m_waiting = true;
-            QWidget *window = m_area ? m_area->window() : nullptr;
-            if (window && !isOnScreen(window))
-                window->installEventFilter(this);
-            else
+            if (QWidget *window = m_area ? m_area->window() : nullptr) {
+                const QPointer<QtPlayback> self(this);
+                FirstPaint::after(window, [self] {
+                    if (self)
+                        self->start();
+                });
+            } else {
                 QTimer::singleShot(0, this, &QtPlayback::start);
+            }
         }
     }
     void stop() override
@@ -42,31 +47,21 @@ public:
             m_player->stop();
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After the paint, so that the drawing reaches the screen first.
-            QTimer::singleShot(0, this, &QtPlayback::start);
-        }
-        return false;
-    }
-
 private:
-    static bool isOnScreen(QWidget *window)
-    {
-        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
-    }
-
     void start()
     {
         m_waiting = false;
         if (!m_playing || m_player)
             return;
-        m_audio = std::make_unique<QAudioOutput>();
+        // Asked first, before the player, whose creation would look for devices itself.
+        // Without a sound output a player with an audio output fills the terminal with
+        // device errors; without one it still shows a movie's pictures, quietly.
+        const bool sound = AudioOutput::available();
         m_player = std::make_unique<QMediaPlayer>();
-        m_player->setAudioOutput(m_audio.get());
+        if (sound) {
+            m_audio = std::make_unique<QAudioOutput>();
+            m_player->setAudioOutput(m_audio.get());
+        }
         // A picture area appears only for a movie that has pictures; a sound leaves the
         // control's area as it is.
         if (m_area) {

@@ -1,5 +1,7 @@
 #include "SpeechService.h"
 
+#include "AudioOutput.h"
+
 #include <QCoreApplication>
 #include <QTextToSpeech>
 #include <QTimer>
@@ -128,7 +130,7 @@ class QtSpeechEngine : public SpeechEngine
 public:
     static std::unique_ptr<SpeechEngine> create(SpeechQueue &queue)
     {
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance() || !AudioOutput::available())
             return nullptr;
         const QString flite = QStringLiteral("flite");
         auto tts = QTextToSpeech::availableEngines().contains(flite)

@@ -40,6 +40,33 @@ private Q_SLOTS:
         QCOMPARE(frmSplash::instance(), splash);
     }
 
+    // The word list and the connection wait for the start window's first drawing, and a
+    // launch that comes sooner does them first.
+    void wordListAndConnectionFollowTheFirstDrawing_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("drawn, then launched") << true;
+        QTest::newRow("launched at once") << false;
+    }
+    void wordListAndConnectionFollowTheFirstDrawing()
+    {
+        QFETCH(bool, drawn);
+        RecordingMedia media;
+        MagicSpeller_reset();
+        frmSplash *splash = frmSplash::instance();
+        QVERIFY(!MagicSpellerDB);
+        QVERIFY(!splash->MOX5D.isConnected());
+        if (drawn) {
+            QVERIFY(QTest::qWaitForWindowExposed(splash));
+            QTRY_VERIFY(splash->MOX5D.isConnected());
+            QVERIFY(MagicSpellerDB);
+        }
+        splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
+        QVERIFY(MagicSpellerDB);
+        QVERIFY(splash->MOX5D.isConnected());
+        QCOMPARE(MagicSpeller_maxSuggestions, 5);
+    }
+
     void autoLaunchShowsTheContentsAndClosesTheStartWindow()
     {
         RecordingMedia media;

@@ -89,6 +89,16 @@ await "$documents/MOX5D.rsd"
 cmp -s "$documents/MOX5D.rsd" "$data/MOX5D.rsd" || fail "the installed database is not the shipped one"
 # A start-up fault that comes right after the database is installed shows within a second.
 sleep 1
+# Without a sound output the start-up sound is skipped with one line of its own, and no
+# device errors; it starts after the window is drawn, so it may take a few seconds more.
+for _ in $(seq 50); do
+    grep -q "^No sound output" "$tmp/log" && { sleep 0.5; break; }
+    sleep 0.1
+done
+if grep -q "^No sound output" "$tmp/log"; then
+    [ "$(grep -c "^No sound output" "$tmp/log")" -eq 1 ] || fail "the missing sound output was reported more than once"
+    grep -qiE "alsa|pulseaudio|AL lib|qt\.multimedia" "$tmp/log" && fail "device errors without a sound output"
+fi
 stop
 
 mv "$data" "$tmp/data-aside"

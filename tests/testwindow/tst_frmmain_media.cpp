@@ -473,6 +473,9 @@ private:
 
     ScriptedMessages m_messages;
     RecordingMedia m_media;
+    // The review's read-aloud would start the real speech engine, whose threads outlive
+    // the test.
+    RecordingSpeech m_speech;
     ScriptedFileChooser m_chooser;
     frmMain *m_window = nullptr;
     Canvas *m_canvas = nullptr;

@@ -12,6 +12,7 @@
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 
 frmSplash *frmSplash::instance()
@@ -90,6 +91,12 @@ void frmSplash::cmdLaunch_Action()
 void frmSplash::cmdExit_Action()
 {
     Quit(0);
+}
+
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    cmdExit_Action();
 }
 
 void frmSplash::Timer1_Action()

@@ -66,11 +66,10 @@ void frmMain::cmdExit_Action()
     // the stored session, so the session is stored first.
     storeLastSession();
     frmContents *contents = frmContents::instance();
-    const QString score = fieldText(QStringLiteral("txtScore"));
-    if (fieldVal(QStringLiteral("txtLastScore")) < val(score)) {
-        contents->txtLastScore()->setText(score);
-        contents->SaveLastScore();
-    }
+    // The score to beat is the one stored for the chapter tested, which a choice in cmb1 may
+    // have changed since the launch: the table of contents compares with it.
+    contents->txtLastScore()->setText(fieldText(QStringLiteral("txtScore")));
+    contents->SaveLastScore();
     contents->txtNewMinutes()->setText(fieldText(QStringLiteral("txtMinutes")));
     contents->txtNewHours()->setText(fieldText(QStringLiteral("txtHours")));
     contents->AddTimes();
@@ -114,6 +113,7 @@ void frmMain::cmdResume2_Action()
     setFieldText(QStringLiteral("txtChapterLook"), rs2.Field(QStringLiteral("Chapter")));
     const QString chapter = fieldText(QStringLiteral("txtChapterLook"));
     txtK()->setText(chapter);
+    startNewPass();
     rs = QuestionTable::chapter(MOX5D, chapter);
     // The resume point is a question number of the chapter, or of the bank for "All".
     const bool all = QuestionDatabase::isAll(chapter);
@@ -225,10 +225,7 @@ void frmMain::cmdLoad_Action()
         MsgBox(QStringLiteral("Saved Session ") + id + QStringLiteral(" no longer exists."));
         return;
     }
-    // A loaded session is a new pass: none of its positions has been answered in it yet.
-    MarkTable::clear(MOX5D);
-    setFieldText(QStringLiteral("lblX"), QString());
-    wq = MarkTable::all(MOX5D);
+    startNewPass();
     rs = session;
     // It goes on at the question it reached; one that is gone since leaves it at its first.
     const QString reached = rs.valueAt(0, QStringLiteral("MarkLast"));

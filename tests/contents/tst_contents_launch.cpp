@@ -1,6 +1,8 @@
+#include "Database.h"
 #include "Fixture.h"
 #include "ListBox.h"
 #include "PushButton.h"
+#include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
@@ -10,6 +12,7 @@
 #include "frmMain.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -52,6 +55,7 @@ private Q_SLOTS:
         m_messages.shown.clear();
         m_messages.asked.clear();
         m_messages.answers.clear();
+        m_speech.reset();
     }
 
     void launches_data()
@@ -122,14 +126,7 @@ private Q_SLOTS:
         QFETCH(bool, contentsShown);
         QFETCH(QStringList, messages);
         choose(chapter);
-        if (launch == QLatin1String("List1")) {
-            m_contents->List1_DoubleClick();
-        } else if (launch == QLatin1String("List2")) {
-            m_contents->List2()->setCurrentRow(0);
-            m_contents->List2_DoubleClick();
-        } else {
-            m_contents->control<PushButton>(launch)->Push();
-        }
+        runLaunch(launch);
 
         QCOMPARE(m_messages.shown, messages);
         QCOMPARE(m_contents->isVisible(), contentsShown);
@@ -146,6 +143,50 @@ private Q_SLOTS:
             seen << test->control<TextField>(QStringLiteral("txtCall"))->text();
         }
         QCOMPARE(seen, calls);
+    }
+
+    // A launch onto a test on show ends that test through its Exit before it loads its own
+    // set: the old test's results go to its own chapter, the new window is made afresh.
+    void everyLaunchEndsTheOpenTestFirst_data() { launches_data(); }
+    void everyLaunchEndsTheOpenTestFirst()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, launch);
+        QFETCH(QString, testChapter);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, messages);
+        // The last session resumed ("Walls", on its second question), answered rightly.
+        m_contents->cmdReLoad()->Push();
+        QPointer<frmMain> open = frmMain::instance();
+        QCOMPARE(open->txtK()->text(), QStringLiteral("Walls"));
+        open->control<RadioButton>(QStringLiteral("optB"))->setValue(true);
+        QCOMPARE(open->control<TextField>(QStringLiteral("txtScore"))->text(),
+                 QStringLiteral("100"));
+        choose(chapter);
+        m_messages.shown.clear();
+
+        runLaunch(launch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        if (messages.value(0).startsWith(QLatin1String("There are no unanswered"))) {
+            // Refused before anything happened: the test goes on.
+            QVERIFY(open && open->isVisible());
+            return;
+        }
+        QVERIFY(!open);
+        QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Walls"));
+        QCOMPARE(stored("SELECT Score || ' ' || Chapter FROM Remember ORDER BY rowid DESC"),
+                 QStringLiteral("100 Walls"));
+        QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = 'Walls'"),
+                 QStringLiteral("100"));
+        QCOMPARE(WindowRegistry::isOpen<frmMain>(), !testChapter.isEmpty());
+        if (testChapter.isEmpty())
+            return;
+        frmMain *test = frmMain::instance();
+        QVERIFY(test->isVisible());
+        // The launch's own chapter, not the one that the ended test made current.
+        QCOMPARE(test->txtK()->text(), testChapter);
+        QCOMPARE(test->control<TextField>(QStringLiteral("txtCall"))->text(), calls.first());
     }
 
     void choosingAChapterSetsTheButtonsAndFigures()
@@ -177,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(!WindowRegistry::isOpen<frmMain>());
     }
 
-    void printingMakesItsChapterCurrentWithoutShowingTheTest()
+    void printingMakesItsChapterCurrentAndLeavesNoTestWindow()
     {
         choose(QStringLiteral("Roofs"));
         m_contents->txtChapter()->setText(QStringLiteral("Walls"));
@@ -185,27 +226,27 @@ private Q_SLOTS:
         QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Walls"));
         QCOMPARE(m_contents->txtChapter()->text(), QStringLiteral("Walls"));
         QVERIFY(m_contents->staCount()->text().startsWith(QLatin1String("Walls has 2")));
-        QVERIFY(WindowRegistry::isOpen<frmMain>());
-        frmMain *hidden = frmMain::instance();
-        QVERIFY(!hidden->isVisible());
-        QCOMPARE(hidden->txtK()->text(), QStringLiteral("Walls"));
+        QCOMPARE(m_print.titles.size(), 1);
+        // The test window made to print holds no test: none is left behind, hidden.
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QVERIFY(m_contents->isVisible());
 
-        // The next launch does not take over the hidden window: it opens afresh.
-        hidden->rs = RecordSet();
-        m_contents->cmdLoadChapter()->Push();
-        frmMain *test = frmMain::instance();
-        QVERIFY(test != hidden);
-        QVERIFY(test->isVisible());
-        QCOMPARE(test->txtK()->text(), QStringLiteral("Walls"));
-        QCOMPARE(test->rs.RecordCount(), 2);
+        // Nor does one made for a chapter without questions wait to offer adding some.
+        choose(QStringLiteral("Empty"));
+        m_contents->cmdReport2()->Push();
+        QTest::qWait(50);
+        QVERIFY(m_messages.asked.isEmpty());
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
 
         // Print Test Results reports the last session's chapter, made current.
-        test->Close();
-        m_contents->Show();
+        choose(QStringLiteral("Roofs"));
         m_contents->cmdPrint()->Push();
+        QCOMPARE(m_print.titles.size(), 3);
         QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Walls"));
         QCOMPARE(m_contents->txtChapter()->text(), QStringLiteral("Walls"));
         QVERIFY(m_contents->isVisible());
+        QVERIFY(frmMain::instance()->isVisible());
+        QCOMPARE(frmMain::instance()->txtK()->text(), QStringLiteral("Walls"));
     }
 
     void loadAllIsRefusedOnlyForAnEmptyBank()
@@ -242,6 +283,25 @@ private Q_SLOTS:
     }
 
 private:
+    // The launch by its control's name; the two lists by a double-click on their first row.
+    void runLaunch(const QString &launch)
+    {
+        if (launch == QLatin1String("List1")) {
+            m_contents->List1_DoubleClick();
+        } else if (launch == QLatin1String("List2")) {
+            m_contents->List2()->setCurrentRow(0);
+            m_contents->List2_DoubleClick();
+        } else {
+            m_contents->control<PushButton>(launch)->Push();
+        }
+    }
+    static QString stored(const char *sql)
+    {
+        Database db;
+        Fixture::connect(db);
+        return db.selectValue(QString::fromLatin1(sql));
+    }
+
     // A row of the chapter list, or "All" through Find All.
     void choose(const QString &chapter)
     {

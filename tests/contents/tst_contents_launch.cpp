@@ -66,57 +66,74 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("calls"); // the test's set, by bank number
         QTest::addColumn<bool>("contentsShown");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("overOpenTest"); // a test of "Walls" is on show before
 
         const QStringList none;
-        QTest::newRow("load chapter") << "Roofs"
-                                      << "cmdLoadChapter"
-                                      << "Roofs" << QStringList{"1", "2", "3"} << false << none;
-        QTest::newRow("double-click on the chapter")
-            << "Roofs"
-            << "List1"
-            << "Roofs" << QStringList{"1", "2", "3"} << false << none;
-        QTest::newRow("load all chapters")
-            << "Roofs"
-            << "cmdLoadAll"
-            << "All" << QStringList{"1", "2", "3", "4", "5"} << false << none;
-        QTest::newRow("unanswered") << "Roofs"
-                                    << "PushButton1"
-                                    << "Roofs" << QStringList{"1"} << false << none;
-        QTest::newRow("unanswered: none")
-            << "Walls"
-            << "PushButton1"
-            << "" << none << true << QStringList{"There are no unanswered questions for Walls ."};
-        QTest::newRow("unanswered over all chapters") << "All"
-                                                      << "PushButton1"
-                                                      << "All" << QStringList{"1"} << false << none;
-        QTest::newRow("elephant") << "Roofs"
-                                  << "PushButton2"
-                                  << "Roofs" << QStringList{"2"} << false << none;
-        QTest::newRow("elephant: none, the chapter instead")
-            << "Walls"
-            << "PushButton2"
-            << "Walls" << QStringList{"4", "5"} << false
-            << QStringList{"You have no Elephant Memory questions currently stored.\n\n"
-                           "Question Database Resetting."};
-        QTest::newRow("incorrect") << "Roofs"
-                                   << "cmdMistakes"
-                                   << "Roofs" << QStringList{"2"} << true << none;
-        QTest::newRow("incorrect: none")
-            << "Walls"
-            << "cmdMistakes"
-            << "" << none << true
-            << QStringList{"You have no incorrectly answered questions currently stored."};
-        QTest::newRow("resume the last session") << "Roofs"
-                                                 << "cmdReLoad"
-                                                 << "Walls" << QStringList{"5"} << true << none;
-        QTest::newRow("a question answered wrongly")
-            << "Roofs"
-            << "List2"
-            << "Roofs" << QStringList{"2", "3"} << true << none;
-        QTest::newRow("new questions") << "Roofs"
-                                       << "cmdFindNew"
-                                       << "Roofs" << QStringList{"3"} << true << none;
+        const struct
+        {
+            const char *name;
+            const char *chapter;
+            const char *launch;
+            const char *testChapter;
+            QStringList calls;
+            bool contentsShown;
+            QStringList messages;
+        } rows[] = {
+            {"load chapter", "Roofs", "cmdLoadChapter", "Roofs", {"1", "2", "3"}, false, none},
+            {"double-click on the chapter",
+             "Roofs",
+             "List1",
+             "Roofs",
+             {"1", "2", "3"},
+             false,
+             none},
+            {"load all chapters",
+             "Roofs",
+             "cmdLoadAll",
+             "All",
+             {"1", "2", "3", "4", "5"},
+             false,
+             none},
+            {"unanswered", "Roofs", "PushButton1", "Roofs", {"1"}, false, none},
+            {"unanswered: none",
+             "Walls",
+             "PushButton1",
+             "",
+             none,
+             true,
+             {"There are no unanswered questions for Walls ."}},
+            {"unanswered over all chapters", "All", "PushButton1", "All", {"1"}, false, none},
+            {"elephant", "Roofs", "PushButton2", "Roofs", {"2"}, false, none},
+            {"elephant: none, the chapter instead",
+             "Walls",
+             "PushButton2",
+             "Walls",
+             {"4", "5"},
+             false,
+             {"You have no Elephant Memory questions currently stored.\n\nQuestion Database "
+              "Resetting."}},
+            {"incorrect", "Roofs", "cmdMistakes", "Roofs", {"2"}, true, none},
+            {"incorrect: none",
+             "Walls",
+             "cmdMistakes",
+             "",
+             none,
+             true,
+             {"You have no incorrectly answered questions currently stored."}},
+            {"resume the last session", "Roofs", "cmdReLoad", "Walls", {"5"}, true, none},
+            {"a question answered wrongly", "Roofs", "List2", "Roofs", {"2", "3"}, true, none},
+            {"new questions", "Roofs", "cmdFindNew", "Roofs", {"3"}, true, none},
+        };
+        for (const auto &row : rows) {
+            for (const bool overOpenTest : {false, true}) {
+                QTest::addRow("%s%s", row.name, overOpenTest ? ", over an open test" : "")
+                    << row.chapter << row.launch << row.testChapter << row.calls
+                    << row.contentsShown << row.messages << overOpenTest;
+            }
+        }
     }
+    // Over a test on show, a launch first ends that test through its Exit, so the old test's
+    // results go to its own chapter; it then loads its own set in a window made afresh.
     void launches()
     {
         QFETCH(QString, chapter);
@@ -125,16 +142,42 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         QFETCH(bool, contentsShown);
         QFETCH(QStringList, messages);
+        QFETCH(bool, overOpenTest);
+        QPointer<frmMain> open;
+        if (overOpenTest) {
+            // The last session resumed ("Walls", on its second question), answered rightly.
+            m_contents->cmdReLoad()->Push();
+            open = frmMain::instance();
+            QCOMPARE(open->txtK()->text(), QStringLiteral("Walls"));
+            open->control<RadioButton>(QStringLiteral("optB"))->setValue(true);
+            QCOMPARE(open->control<TextField>(QStringLiteral("txtScore"))->text(),
+                     QStringLiteral("100"));
+        }
         choose(chapter);
         runLaunch(launch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(m_messages.shown, messages);
+        if (overOpenTest && launch == QLatin1String("PushButton1") && testChapter.isEmpty()) {
+            // Refused before anything happened: the test goes on.
+            QVERIFY(open && open->isVisible());
+            return;
+        }
+        if (overOpenTest) {
+            QVERIFY(!open);
+            QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Walls"));
+            QCOMPARE(stored("SELECT Score || ' ' || Chapter FROM Remember ORDER BY rowid DESC"),
+                     QStringLiteral("100 Walls"));
+            QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = 'Walls'"),
+                     QStringLiteral("100"));
+        }
         QCOMPARE(m_contents->isVisible(), contentsShown);
         QCOMPARE(WindowRegistry::isOpen<frmMain>(), !testChapter.isEmpty());
         if (testChapter.isEmpty())
             return;
         frmMain *test = frmMain::instance();
         QVERIFY(test->isVisible());
+        // The launch's own chapter, not the one that an ended test made current.
         QCOMPARE(test->txtK()->text(), testChapter);
         QStringList seen;
         for (int i = 0; i < calls.size(); ++i) {
@@ -143,50 +186,6 @@ private Q_SLOTS:
             seen << test->control<TextField>(QStringLiteral("txtCall"))->text();
         }
         QCOMPARE(seen, calls);
-    }
-
-    // A launch onto a test on show ends that test through its Exit before it loads its own
-    // set: the old test's results go to its own chapter, the new window is made afresh.
-    void everyLaunchEndsTheOpenTestFirst_data() { launches_data(); }
-    void everyLaunchEndsTheOpenTestFirst()
-    {
-        QFETCH(QString, chapter);
-        QFETCH(QString, launch);
-        QFETCH(QString, testChapter);
-        QFETCH(QStringList, calls);
-        QFETCH(QStringList, messages);
-        // The last session resumed ("Walls", on its second question), answered rightly.
-        m_contents->cmdReLoad()->Push();
-        QPointer<frmMain> open = frmMain::instance();
-        QCOMPARE(open->txtK()->text(), QStringLiteral("Walls"));
-        open->control<RadioButton>(QStringLiteral("optB"))->setValue(true);
-        QCOMPARE(open->control<TextField>(QStringLiteral("txtScore"))->text(),
-                 QStringLiteral("100"));
-        choose(chapter);
-        m_messages.shown.clear();
-
-        runLaunch(launch);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        if (messages.value(0).startsWith(QLatin1String("There are no unanswered"))) {
-            // Refused before anything happened: the test goes on.
-            QVERIFY(open && open->isVisible());
-            return;
-        }
-        QVERIFY(!open);
-        QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Walls"));
-        QCOMPARE(stored("SELECT Score || ' ' || Chapter FROM Remember ORDER BY rowid DESC"),
-                 QStringLiteral("100 Walls"));
-        QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = 'Walls'"),
-                 QStringLiteral("100"));
-        QCOMPARE(WindowRegistry::isOpen<frmMain>(), !testChapter.isEmpty());
-        if (testChapter.isEmpty())
-            return;
-        frmMain *test = frmMain::instance();
-        QVERIFY(test->isVisible());
-        // The launch's own chapter, not the one that the ended test made current.
-        QCOMPARE(test->txtK()->text(), testChapter);
-        QCOMPARE(test->control<TextField>(QStringLiteral("txtCall"))->text(), calls.first());
     }
 
     void choosingAChapterSetsTheButtonsAndFigures()

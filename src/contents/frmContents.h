@@ -337,6 +337,8 @@ private:
     void setLight(int percent);
     // The whole bank becomes the current "chapter", figures and all.
     void showWholeBank();
+    // `chapter` (txtK) becomes current, shown as `shown` (txtChapter), figures and all.
+    void makeCurrent(const QString &chapter, const QString &shown);
     // Ends a test in progress as its File > Exit does; false when it stays open.
     bool storeTestInProgress();
     // The chapter whose high score and study time the fields show.

@@ -79,10 +79,7 @@ bool frmContents::launchTest(Launch how, const std::function<void(frmMain &)> &d
         open->cmdExit_Action();
         if (WindowRegistry::isOpen<frmMain>())
             return false;
-        txtK()->setText(chosen);
-        txtChapter()->setText(shown);
-        GetLastScore();
-        cmdGet()->Push();
+        makeCurrent(chosen, shown);
     }
     if (prepare)
         prepare();
@@ -110,13 +107,18 @@ bool frmContents::launchTest(Launch how, const std::function<void(frmMain &)> &d
 
 bool frmContents::launchChapter(const QString &chapter)
 {
-    txtK()->setText(chapter);
-    txtChapter()->setText(chapter);
+    makeCurrent(chapter, chapter);
     txtNewMinutes()->clear();
     txtNewHours()->clear();
+    return launchTest(Launch::HideContents);
+}
+
+void frmContents::makeCurrent(const QString &chapter, const QString &shown)
+{
+    txtK()->setText(chapter);
+    txtChapter()->setText(shown);
     GetLastScore();
     cmdGet()->Push();
-    return launchTest(Launch::HideContents);
 }
 
 void frmContents::cmdLoadChapter_Action()
@@ -211,12 +213,7 @@ void frmContents::cmdPrint_Action()
     launchTest(
         Launch::KeepContents,
         [](frmMain &test) { test.control<PushButton>(QStringLiteral("cmdReport"))->Push(); },
-        [this] {
-            txtK()->setText(txtChapterLook()->text());
-            txtChapter()->setText(txtChapterLook()->text());
-            GetLastScore();
-            cmdGet()->Push();
-        });
+        [this] { makeCurrent(txtChapterLook()->text(), txtChapterLook()->text()); });
 }
 
 void frmContents::cmdReport2_Action()
@@ -226,11 +223,10 @@ void frmContents::cmdReport2_Action()
         Launch::PrintOnly,
         [](frmMain &test) { test.control<PushButton>(QStringLiteral("cmdReport2"))->Push(); },
         [this] {
-            if (!QuestionDatabase::isAll(txtK()->text()))
-                txtK()->setText(txtChapter()->text());
-            txtChapter()->setText(txtK()->text());
-            GetLastScore();
-            cmdGet()->Push();
+            // The chapter typed or chosen, unless every chapter is current.
+            const QString chapter
+                = QuestionDatabase::isAll(txtK()->text()) ? txtK()->text() : txtChapter()->text();
+            makeCurrent(chapter, chapter);
         });
 }
 

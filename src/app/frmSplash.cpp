@@ -13,6 +13,7 @@
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 
 frmSplash *frmSplash::instance()
@@ -102,6 +103,12 @@ void frmSplash::cmdLaunch_Action()
 void frmSplash::cmdExit_Action()
 {
     Quit(0);
+}
+
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    cmdExit_Action();
 }
 
 void frmSplash::Timer1_Action()

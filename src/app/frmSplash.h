@@ -17,6 +17,8 @@ public:
 protected:
     void build() override;
     void Event_Open() override;
+    // The window manager's close is Exit: the start window is the only one yet.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The opening work that the first drawing does not need.

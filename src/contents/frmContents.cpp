@@ -19,6 +19,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QSignalBlocker>
 
 // The opening, the last session, high scores and study time, the statistics with the
@@ -110,10 +111,11 @@ void frmContents::enableWindowModeItems()
     const bool max = sameText(mode, QStringLiteral("Max"));
     if (!max && !sameText(mode, QStringLiteral("Normal")))
         return;
-    if (QAction *item = mnuMax())
-        item->setEnabled(!max);
-    if (QAction *item = mnuNormal())
-        item->setEnabled(max);
+    // Through the automatic enabling, which every opening of a menu computes afresh.
+    if (MenuBarModel *bar = menuBarModel()) {
+        bar->setAutoEnable(QStringLiteral("mnuMax"), !max);
+        bar->setAutoEnable(QStringLiteral("mnuNormal"), max);
+    }
 }
 
 void frmContents::setWindowMode(const QString &mode)
@@ -436,6 +438,14 @@ bool frmContents::FileEnd_Action()
 void frmContents::cmdExit_Action()
 {
     quitProgram();
+}
+
+void frmContents::closeEvent(QCloseEvent *event)
+{
+    // Closed, the hub would leave no window to come back to: closing it is its Exit, which
+    // keeps it open only while the test in progress does.
+    event->ignore();
+    cmdExit_Action();
 }
 
 bool frmContents::AccessC_Action()

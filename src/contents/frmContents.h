@@ -13,7 +13,10 @@
 #include "TextField.h"
 #include "Timer.h"
 
+#include <functional>
+
 class QAction;
+class QCloseEvent;
 class frmMain;
 
 // The table of contents, the hub of the program: it lists the chapters, shows the last
@@ -210,9 +213,20 @@ public:
     void CallMixColors();
     void CallGray();
 
-    // Shows the test window for a launch, made afresh unless one is on show; the
-    // simulated-exam chooser launches through it too (frmContents_handlers.cpp).
-    frmMain *startTest();
+    // How a launch leaves the windows: the test window alone on show, both on show, or
+    // (printing) no test window at all once its work is done.
+    enum class Launch { HideContents, KeepContents, PrintOnly };
+    // Every launch of the test window (frmContents_handlers.cpp). It ends the test that is
+    // open, shown or hidden, through the test's own Exit, so that its results are filed
+    // under its own chapter; the chapter chosen here stays current. Then it runs `prepare`,
+    // makes a fresh test window on txtK and hands it to `drive`, and brings the launched
+    // window to the front. False when nothing was launched: the open test stayed open (an
+    // edit the user kept), or the drive found nothing and closed the new window again.
+    bool launchTest(Launch how, const std::function<void(frmMain &)> &drive = {},
+                    const std::function<void()> &prepare = {});
+    // The simulated-exam chooser's launch: `chapter` becomes current and loads as Load
+    // Chapter loads it.
+    bool launchChapter(const QString &chapter);
 
     // Menu commands; each answers false.
     bool FileQuit_Action();
@@ -280,6 +294,8 @@ protected:
     void build() override; // frmContents_design.cpp
     void Open() override;
     void Resized() override;
+    // The close box and the window manager's close run Exit: the hub closed, the program ends.
+    void closeEvent(QCloseEvent *event) override;
     bool paintContent(QPainter &painter) override; // frmContents_skins.cpp
 
 private:
@@ -323,8 +339,8 @@ private:
     void setLight(int percent);
     // The whole bank becomes the current "chapter", figures and all.
     void showWholeBank();
-    // Hides this window while a launched test is on show.
-    void hideWhileTesting();
+    // `chapter` (txtK) becomes current, shown as `shown` (txtChapter), figures and all.
+    void makeCurrent(const QString &chapter, const QString &shown);
     // Ends a test in progress as its File > Exit does; false when it stays open.
     bool storeTestInProgress();
     // The chapter whose high score and study time the fields show.

@@ -68,23 +68,58 @@ void frmContents::showWholeBank()
 
 // --- Launching the test window ---------------------------------------------------------------
 
-frmMain *frmContents::startTest()
+bool frmContents::launchTest(Launch how, const std::function<void(frmMain &)> &drive,
+                             const std::function<void()> &prepare)
 {
-    // A test window left hidden, as Print leaves one, holds the set it was made for; every
-    // launch starts from its own.
-    if (WindowRegistry::isOpen<frmMain>() && !frmMain::instance()->isVisible())
-        frmMain::instance()->Close();
+    // One test at a time: the open one ends as its Exit ends it, which files its results
+    // under its own chapter and makes that chapter current here; the chapter chosen for the
+    // launch is made current again afterwards.
+    if (frmMain *open = WindowRegistry::openInstance<frmMain>()) {
+        const QString chosen = txtK()->text();
+        const QString shown = txtChapter()->text();
+        open->cmdExit_Action();
+        if (WindowRegistry::isOpen<frmMain>())
+            return false;
+        makeCurrent(chosen, shown);
+    }
+    if (prepare)
+        prepare();
     frmMain *test = frmMain::instance();
-    test->Show();
-    return test;
+    if (how != Launch::PrintOnly)
+        test->Show();
+    if (drive)
+        drive(*test);
+    // The drive may have closed the window (a drill that found nothing shows this one).
+    frmMain *launched = WindowRegistry::openInstance<frmMain>();
+    if (how == Launch::PrintOnly) {
+        // A window made only to print holds no test: none is left behind, hidden.
+        if (launched)
+            launched->Close();
+        return true;
+    }
+    if (!launched || !launched->isVisible())
+        return false;
+    if (how == Launch::HideContents)
+        hide();
+    // In front, also after a message box of the launch has given the focus back to this one.
+    launched->Show();
+    return true;
 }
 
-void frmContents::hideWhileTesting()
+bool frmContents::launchChapter(const QString &chapter)
 {
-    // A launch whose test found nothing to show has closed the test window again and
-    // shown this one; it stays.
-    if (WindowRegistry::isOpen<frmMain>() && frmMain::instance()->isVisible())
-        hide();
+    makeCurrent(chapter, chapter);
+    txtNewMinutes()->clear();
+    txtNewHours()->clear();
+    return launchTest(Launch::HideContents);
+}
+
+void frmContents::makeCurrent(const QString &chapter, const QString &shown)
+{
+    txtK()->setText(chapter);
+    txtChapter()->setText(shown);
+    GetLastScore();
+    cmdGet()->Push();
 }
 
 void frmContents::cmdLoadChapter_Action()
@@ -96,9 +131,8 @@ void frmContents::cmdLoadChapter_Action()
     }
     txtNewMinutes()->clear();
     txtNewHours()->clear();
-    frmMain *test = startTest();
-    test->txtK()->setText(txtK()->text());
-    hideWhileTesting();
+    // The test window's opening loads the chapter in txtK.
+    launchTest(Launch::HideContents);
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -109,8 +143,7 @@ void frmContents::cmdLoadAll_Action()
                               "you have created a chapter and have added questions."));
         return;
     }
-    startTest();
-    hideWhileTesting();
+    launchTest(Launch::HideContents);
 }
 
 void frmContents::List1_DoubleClick()
@@ -118,10 +151,9 @@ void frmContents::List1_DoubleClick()
     const QListWidgetItem *row = List1()->currentItem();
     if (!row || !row->isSelected())
         return;
-    startTest();
     txtNewMinutes()->clear();
     txtNewHours()->clear();
-    hideWhileTesting();
+    launchTest(Launch::HideContents);
 }
 
 void frmContents::PushButton1_Action()
@@ -131,24 +163,22 @@ void frmContents::PushButton1_Action()
                + QStringLiteral(" ."));
         return;
     }
-    startTest()->cmdUnanswered()->Push();
-    hideWhileTesting();
+    launchTest(Launch::HideContents, [](frmMain &test) { test.cmdUnanswered()->Push(); });
 }
 
 void frmContents::PushButton2_Action()
 {
-    startTest()->cmdElephant()->Push();
-    hideWhileTesting();
+    launchTest(Launch::HideContents, [](frmMain &test) { test.cmdElephant()->Push(); });
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    startTest()->cmdResume3()->Push();
+    launchTest(Launch::KeepContents, [](frmMain &test) { test.cmdResume3()->Push(); });
 }
 
 void frmContents::cmdReLoad_Action()
 {
-    startTest()->cmdResume2()->Push();
+    launchTest(Launch::KeepContents, [](frmMain &test) { test.cmdResume2()->Push(); });
 }
 
 void frmContents::List2_DoubleClick()
@@ -157,47 +187,48 @@ void frmContents::List2_DoubleClick()
     if (!row || !row->isSelected() || row->text().isEmpty())
         return;
     txtQuestion()->setText(row->text());
-    startTest()->cmdFindFast()->Push();
+    launchTest(Launch::KeepContents, [](frmMain &test) { test.cmdFindFast()->Push(); });
 }
 
 void frmContents::cmdFindNew_Action()
 {
-    startTest()->FindNew();
+    launchTest(Launch::KeepContents, [](frmMain &test) { test.FindNew(); });
 }
 
 void frmContents::cmdChange_Action()
 {
-    startTest()->FindChange();
+    launchTest(Launch::KeepContents, [](frmMain &test) { test.FindChange(); });
 }
 
 void frmContents::cmdScene_Action()
 {
-    startTest()->FindScene();
+    launchTest(Launch::KeepContents, [](frmMain &test) { test.FindScene(); });
 }
 
 // --- Printing through the test window ------------------------------------------------------
 
 void frmContents::cmdPrint_Action()
 {
-    // The report is of the last session's chapter: it becomes current, figures and all.
-    txtK()->setText(txtChapterLook()->text());
-    txtChapter()->setText(txtChapterLook()->text());
-    GetLastScore();
-    cmdGet()->Push();
-    startTest()->control<PushButton>(QStringLiteral("cmdReport"))->Push();
+    // The report is of the last session's chapter: it becomes current, figures and all. The
+    // last session is known once the open test has ended.
+    launchTest(
+        Launch::KeepContents,
+        [](frmMain &test) { test.control<PushButton>(QStringLiteral("cmdReport"))->Push(); },
+        [this] { makeCurrent(txtChapterLook()->text(), txtChapterLook()->text()); });
 }
 
 void frmContents::cmdReport2_Action()
 {
-    if (!QuestionDatabase::isAll(txtK()->text()))
-        txtK()->setText(txtChapter()->text());
-    txtChapter()->setText(txtK()->text());
-    GetLastScore();
-    cmdGet()->Push();
     // The test window prints without being shown.
-    frmMain *test = frmMain::instance();
-    test->txtK()->setText(txtK()->text());
-    test->control<PushButton>(QStringLiteral("cmdReport2"))->Push();
+    launchTest(
+        Launch::PrintOnly,
+        [](frmMain &test) { test.control<PushButton>(QStringLiteral("cmdReport2"))->Push(); },
+        [this] {
+            // The chapter typed or chosen, unless every chapter is current.
+            const QString chapter
+                = QuestionDatabase::isAll(txtK()->text()) ? txtK()->text() : txtChapter()->text();
+            makeCurrent(chapter, chapter);
+        });
 }
 
 // --- The user's name and the other windows --------------------------------------------------

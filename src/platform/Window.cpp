@@ -5,6 +5,7 @@
 #include "MenuBarModel.h"
 #include "PushButton.h"
 #include "TextField.h"
+#include "Timer.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -254,6 +255,10 @@ void Window::Close()
 void Window::end()
 {
     WindowRegistry::forget(this);
+    // Deleted later, the window would still run a timer that is due before then (an offer
+    // of the window that closed, on the windows that took its place).
+    for (Timer *timer : findChildren<Timer *>())
+        timer->setMode(Timer::Off);
     deleteLater();
 }
 

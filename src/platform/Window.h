@@ -45,8 +45,8 @@ public:
     // shown opens so.
     void Maximize();
     void Restore();
-    // Hides the window and ends its instance; it is deleted once control returns to the
-    // event loop, never at once.
+    // Hides the window and ends its instance, its timers stopped; it is deleted once control
+    // returns to the event loop, never at once.
     void Close();
 
     void setBackdrop(std::shared_ptr<const QPixmap> picture);

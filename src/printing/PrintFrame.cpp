@@ -237,7 +237,7 @@ bool displayWalk(PrintRun &run, const PrintItem &item)
     // The window's own move to the first question brings the Mark row and the position
     // counter along with the cursor; on an empty set it leaves the window alone.
     if (window)
-        window->cmdFirst_Action();
+        window->showFirstAfterPrinting();
     if (cancelled)
         run.abort();
     return !cancelled;

@@ -3,7 +3,6 @@
 #include "SpeechService.h"
 #include "Values.h"
 #include "frmContents.h"
-#include "frmMain.h"
 
 void frmRemember::cmdExit_Action()
 {
@@ -38,10 +37,7 @@ void frmRemember::cmdRead_Action()
 
 void frmRemember::PushButton2_Action()
 {
-    // A test window already open holds a chapter of its own; the drill is of the chapter
-    // shown here, which the table of contents holds.
-    frmMain *test = frmMain::instance();
-    test->txtK()->setText(frmContents::instance()->txtK()->text());
-    test->Show();
-    test->cmdResume3()->Push();
+    // The drill of the chapter shown here, which the table of contents holds: its own "Load
+    // Incorrect Questions Only".
+    frmContents::instance()->cmdMistakes()->Push();
 }

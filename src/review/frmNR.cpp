@@ -67,12 +67,10 @@ void frmNR::cmdLaunch_Action()
         MsgBox(QStringLiteral("Please Select A Chapter"));
         return;
     }
-    frmContents *contents = frmContents::instance();
-    contents->txtK()->setText(txtChapter()->text());
-    // The table of contents' own launch, which replaces a test window left hidden with one
-    // that loads this chapter; the table of contents stays on show.
-    contents->startTest();
-    Close();
+    // The table of contents' own launch: the chapter becomes current there and loads as Load
+    // Chapter loads it, after any open test has ended.
+    if (frmContents::instance()->launchChapter(txtChapter()->text()))
+        Close();
 }
 
 void frmNR::cmdRead_Action()

@@ -251,6 +251,9 @@ public:
     void FindScene();
     void RememberScore();
     void GetLights();
+    // Back on the first question once a print-out has walked the set through the controls:
+    // the position and Mark row come along, the choice shown stays, nothing is read aloud.
+    void showFirstAfterPrinting();
 
     // The window's own mouse-down, on its surface outside every control.
     bool Event_MouseDown(int x, int y);
@@ -469,7 +472,9 @@ private:
     void push(const QString &button);
     // The Mark row paired with the shown position: its ID and mark into txtKey and lblX.
     void pairMark();
-    void showMovedTo(bool clearChoiceNow);
+    // Shows the question at the cursor, its Mark row, position and buttons with it; the
+    // navigation buttons' moves clear the choice and may read the question aloud.
+    void showMovedTo(bool clearChoiceNow, bool readAloud = true);
     // Set loading and moving (frmMain_sets.cpp). loadSet makes `next` the current set on its
     // first row; a failed statement, or an empty one when `emptyMessage` is given, keeps the
     // set on show and says so.
@@ -477,7 +482,9 @@ private:
     void startAtFirst();
     void leaveQuestion();
     void clearAnswerState(bool resultToo);
-    void navigationTail();
+    void navigationTail(bool readAloud = true);
+    // A new pass over the set: no position of it counts as answered (frmMain_sets.cpp).
+    void startNewPass();
     void loadDrill(int filter, const QString &emptyMessage);
     void showContents();
     // Makes a set drawn by a search or a random test the current set, on its first row

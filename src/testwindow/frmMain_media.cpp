@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "MoviePlayer.h"
 #include "PictureFile.h"
+#include "QuestionDatabase.h"
 #include "frmImage.h"
 #include "frmRead.h"
 #include "frmTeach.h"
@@ -128,7 +129,7 @@ void frmMain::cmdCopy_Action()
 
 void frmMain::cmdReview1_Action()
 {
-    if (txtK()->text() == QStringLiteral("All")) {
+    if (QuestionDatabase::isAll(txtK()->text())) {
         MsgBox(QStringLiteral("Cannot Use Review Mode When Selecting All Chapters. Select a "
                               "single chapter to use this feature"));
         return;

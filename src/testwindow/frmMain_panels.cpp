@@ -178,14 +178,15 @@ void frmMain::cmdResume3_Action()
 
 void frmMain::cmdElephant_Action()
 {
-    const RecordSet next = QuestionTable::filtered(MOX5D, QuestionFilter::Elephant,
-                                                   frmContents::instance()->txtK()->text());
+    // The fall-back loads the chapter that the drill looked in.
+    const QString chapter = frmContents::instance()->txtK()->text();
+    const RecordSet next = QuestionTable::filtered(MOX5D, QuestionFilter::Elephant, chapter);
     if (next.failed() || next.RecordCount() > 0) {
         loadSet(next);
         return;
     }
     MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\n\n"
                           "Question Database Resetting."));
-    loadSet(QuestionTable::chapter(MOX5D, txtK()->text()));
+    loadSet(QuestionTable::chapter(MOX5D, chapter));
     showContents();
 }

@@ -29,6 +29,7 @@ void frmMain::startDrawnSet(const RecordSet &set)
 {
     if (!offerToSavePendingEdit())
         return;
+    startNewPass();
     rs = set;
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
     if (auto *bar = ProgressBar1())
@@ -82,20 +83,24 @@ bool frmMain::txtInput_KeyDown(const QString &key)
 void frmMain::cmdFindFast_Action()
 {
     const QString wanted = frmContents::instance()->txtQuestion()->text();
+    // From the question on show onwards, then from the first: the question may lie before.
+    const int rows = rs.RecordCount();
+    const int from = qMax(0, rs.position());
     int found = -1;
-    for (int row = qMax(0, rs.position()); row < rs.RecordCount() && found < 0; ++row) {
+    for (int step = 0; step < rows && found < 0; ++step) {
+        const int row = (from + step) % rows;
         if (rs.valueAt(row, QStringLiteral("Question")) == wanted)
             found = row;
     }
     // A question that the set does not hold leaves the window where it stood.
     if (found < 0 || !offerToSavePendingEdit())
         return;
+    // A move like the navigation buttons': the found question brings its own buttons, choice
+    // and light.
+    leaveQuestion();
     rs.moveTo(found);
-    wq.moveTo(found);
     setFieldNumber(QStringLiteral("txtSet"), found + 1);
-    UpdateDisplay();
-    if (auto *bar = ProgressBar1())
-        bar->setValue(found + 1);
+    showMovedTo(true);
 }
 
 // --- Random tests ----------------------------------------------------------------------------

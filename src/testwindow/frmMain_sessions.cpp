@@ -69,11 +69,10 @@ void frmMain::cmdExit_Action()
     // the stored session, so the session is stored first.
     storeLastSession();
     frmContents *contents = frmContents::instance();
-    const QString score = fieldText(QStringLiteral("txtScore"));
-    if (fieldVal(QStringLiteral("txtLastScore")) < countVal(score)) {
-        contents->txtLastScore()->setText(score);
-        contents->SaveLastScore();
-    }
+    // The score to beat is the one stored for the chapter tested, which a choice in cmb1 may
+    // have changed since the launch: the table of contents compares with it.
+    contents->txtLastScore()->setText(fieldText(QStringLiteral("txtScore")));
+    contents->SaveLastScore();
     contents->txtNewMinutes()->setText(fieldText(QStringLiteral("txtMinutes")));
     contents->txtNewHours()->setText(fieldText(QStringLiteral("txtHours")));
     contents->AddTimes();
@@ -118,6 +117,7 @@ void frmMain::cmdResume2_Action()
     if (!offerToSavePendingEdit())
         return;
     txtK()->setText(chapter);
+    startNewPass();
     rs = QuestionTable::chapter(MOX5D, chapter);
     // The resume point is a question number of the chapter, or of the bank for "All".
     const bool all = QuestionDatabase::isAll(chapter);
@@ -231,10 +231,7 @@ void frmMain::cmdLoad_Action()
     }
     if (!offerToSavePendingEdit())
         return;
-    // A loaded session is a new pass: none of its positions has been answered in it yet.
-    clearMarks();
-    setFieldText(QStringLiteral("lblX"), QString());
-    wq = MarkTable::all(MOX5D);
+    startNewPass();
     rs = session;
     // It goes on at the question it reached; one that is gone since leaves it at its first.
     const QString reached = rs.valueAt(0, QStringLiteral("MarkLast"));

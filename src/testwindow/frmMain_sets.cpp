@@ -114,8 +114,17 @@ bool frmMain::loadSet(const RecordSet &next, const QString &emptyMessage)
     return true;
 }
 
+void frmMain::startNewPass()
+{
+    // Row n of Mark belongs to position n of the set on show: a new set has none answered.
+    clearMarks();
+    setFieldText(QStringLiteral("lblX"), QString());
+    wq = MarkTable::all(MOX5D);
+}
+
 void frmMain::startAtFirst()
 {
+    startNewPass();
     rs.MoveFirst();
     setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
     if (auto *bar = ProgressBar1())
@@ -142,10 +151,6 @@ void frmMain::cmb1_Change()
     }
     setShown(QStringLiteral("txtAnswer"), false);
     setShown(QStringLiteral("txtSA"), false);
-    // A new chapter is a new pass: no position of it has been answered yet.
-    clearMarks();
-    setFieldText(QStringLiteral("lblX"), QString());
-    wq = MarkTable::all(MOX5D);
     txtK()->setText(chapters->currentText());
     setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
     rs = next;
@@ -278,10 +283,11 @@ void frmMain::clearAnswerState(bool resultToo)
         setShown(QStringLiteral("txtSA"), false);
 }
 
-void frmMain::navigationTail()
+void frmMain::navigationTail(bool readAloud)
 {
     setShown(QStringLiteral("cmdTeach2"), !fieldText(QStringLiteral("txtTeach")).isEmpty());
-    if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak")); speak && speak->isChecked())
+    if (auto *speak = control<CheckBox>(QStringLiteral("chkSpeak"));
+        readAloud && speak && speak->isChecked())
         push(QStringLiteral("cmdRead"));
     setShown(QStringLiteral("Canvas4"), false);
     setShown(QStringLiteral("cmdPicture"), !fieldText(QStringLiteral("txtImage")).isEmpty());
@@ -295,7 +301,7 @@ void frmMain::navigationTail()
     }
 }
 
-void frmMain::showMovedTo(bool clearChoiceNow)
+void frmMain::showMovedTo(bool clearChoiceNow, bool readAloud)
 {
     // The n-th Mark row belongs to position n, whatever the set holds.
     wq.moveTo(rs.position());
@@ -304,7 +310,7 @@ void frmMain::showMovedTo(bool clearChoiceNow)
         bar->setValue(qMin(int(fieldVal(QStringLiteral("txtSet"))), bar->maximum()));
     if (clearChoiceNow)
         clearAnswerState(true);
-    navigationTail();
+    navigationTail(readAloud);
 }
 
 void frmMain::cmdFirst_Action()
@@ -357,6 +363,16 @@ void frmMain::cmdNext_Action()
         timer->setMode(Timer::Single);
     }
     navigationTail();
+}
+
+void frmMain::showFirstAfterPrinting()
+{
+    if (rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    setFieldText(QStringLiteral("txtSet"), QStringLiteral("1"));
+    // The print-out was no move of the user's: what was chosen stays, nothing is read aloud.
+    showMovedTo(false, false);
 }
 
 void frmMain::cmdLast_Action()

@@ -91,6 +91,7 @@ private Q_SLOTS:
         QCOMPARE(contents->windowTitle(),
                  QStringLiteral("Table Of Contents - Tarnwick Version 5.0 - Linux Version - "
                                 "Normal"));
+        openMenu(contents);
         QVERIFY(contents->mnuMax()->isEnabled());
         QVERIFY(!contents->mnuNormal()->isEnabled());
         // The high score and study time of the session's chapter.
@@ -334,8 +335,15 @@ private Q_SLOTS:
         QCOMPARE(contents->windowTitle(),
                  QStringLiteral("Table Of Contents - Tarnwick Version 5.0  - Linux Version  - "
                                 "Max"));
+        // Every opening of a menu computes the items afresh; they stay as the mode says.
+        openMenu(contents);
         QVERIFY(!contents->mnuMax()->isEnabled());
         QVERIFY(contents->mnuNormal()->isEnabled());
+        contents->runMenuHandler(QStringLiteral("mnuNormal"));
+        openMenu(contents);
+        QVERIFY(contents->mnuMax()->isEnabled());
+        QVERIFY(!contents->mnuNormal()->isEnabled());
+        contents->runMenuHandler(QStringLiteral("mnuMax"));
 
         // The next opening maximises once the event loop runs.
         WindowRegistry::closeAll();
@@ -351,6 +359,7 @@ private Q_SLOTS:
         QTest::newRow("Quit") << "FileQuit";
         QTest::newRow("End") << "FileEnd";
         QTest::newRow("Exit") << "cmdExit";
+        QTest::newRow("close box") << "close";
     }
     void quittingStoresATestInProgress()
     {
@@ -362,9 +371,12 @@ private Q_SLOTS:
         test->control<TextField>(QStringLiteral("txtCorrect"))->setText(QStringLiteral("7"));
         if (how == QLatin1String("cmdExit"))
             contents->cmdExit()->Push();
+        else if (how == QLatin1String("close"))
+            QVERIFY(!contents->close()); // the window stays until the program ends
         else
             contents->runMenuHandler(how);
         QCOMPARE(m_quit.codes, QList<int>{0});
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
         QCOMPARE(stored("SELECT Correct FROM Settings1"), QStringLiteral("7"));
         QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Roofs"));
     }
@@ -453,6 +465,13 @@ private Q_SLOTS:
     }
 
 private:
+    // What a menu of the window does as it opens: the window in front decides the items.
+    static void openMenu(frmContents *contents)
+    {
+        QApplication::setActiveWindow(contents);
+        QTRY_COMPARE(Window::active(), contents);
+        contents->menuBarModel()->updateEnabled();
+    }
     static QStringList rows(const ListBox *list)
     {
         QStringList texts;

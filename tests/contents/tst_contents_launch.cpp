@@ -1,6 +1,8 @@
+#include "Database.h"
 #include "Fixture.h"
 #include "ListBox.h"
 #include "PushButton.h"
+#include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
@@ -10,6 +12,7 @@
 #include "frmMain.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -52,6 +55,7 @@ private Q_SLOTS:
         m_messages.shown.clear();
         m_messages.asked.clear();
         m_messages.answers.clear();
+        m_speech.reset();
     }
 
     void launches_data()
@@ -62,57 +66,74 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("calls"); // the test's set, by bank number
         QTest::addColumn<bool>("contentsShown");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("overOpenTest"); // a test of "Walls" is on show before
 
         const QStringList none;
-        QTest::newRow("load chapter") << "Roofs"
-                                      << "cmdLoadChapter"
-                                      << "Roofs" << QStringList{"1", "2", "3"} << false << none;
-        QTest::newRow("double-click on the chapter")
-            << "Roofs"
-            << "List1"
-            << "Roofs" << QStringList{"1", "2", "3"} << false << none;
-        QTest::newRow("load all chapters")
-            << "Roofs"
-            << "cmdLoadAll"
-            << "All" << QStringList{"1", "2", "3", "4", "5"} << false << none;
-        QTest::newRow("unanswered") << "Roofs"
-                                    << "PushButton1"
-                                    << "Roofs" << QStringList{"1"} << false << none;
-        QTest::newRow("unanswered: none")
-            << "Walls"
-            << "PushButton1"
-            << "" << none << true << QStringList{"There are no unanswered questions for Walls ."};
-        QTest::newRow("unanswered over all chapters") << "All"
-                                                      << "PushButton1"
-                                                      << "All" << QStringList{"1"} << false << none;
-        QTest::newRow("elephant") << "Roofs"
-                                  << "PushButton2"
-                                  << "Roofs" << QStringList{"2"} << false << none;
-        QTest::newRow("elephant: none, the chapter instead")
-            << "Walls"
-            << "PushButton2"
-            << "Walls" << QStringList{"4", "5"} << false
-            << QStringList{"You have no Elephant Memory questions currently stored.\n\n"
-                           "Question Database Resetting."};
-        QTest::newRow("incorrect") << "Roofs"
-                                   << "cmdMistakes"
-                                   << "Roofs" << QStringList{"2"} << true << none;
-        QTest::newRow("incorrect: none")
-            << "Walls"
-            << "cmdMistakes"
-            << "" << none << true
-            << QStringList{"You have no incorrectly answered questions currently stored."};
-        QTest::newRow("resume the last session") << "Roofs"
-                                                 << "cmdReLoad"
-                                                 << "Walls" << QStringList{"5"} << true << none;
-        QTest::newRow("a question answered wrongly")
-            << "Roofs"
-            << "List2"
-            << "Roofs" << QStringList{"2", "3"} << true << none;
-        QTest::newRow("new questions") << "Roofs"
-                                       << "cmdFindNew"
-                                       << "Roofs" << QStringList{"3"} << true << none;
+        const struct
+        {
+            const char *name;
+            const char *chapter;
+            const char *launch;
+            const char *testChapter;
+            QStringList calls;
+            bool contentsShown;
+            QStringList messages;
+        } rows[] = {
+            {"load chapter", "Roofs", "cmdLoadChapter", "Roofs", {"1", "2", "3"}, false, none},
+            {"double-click on the chapter",
+             "Roofs",
+             "List1",
+             "Roofs",
+             {"1", "2", "3"},
+             false,
+             none},
+            {"load all chapters",
+             "Roofs",
+             "cmdLoadAll",
+             "All",
+             {"1", "2", "3", "4", "5"},
+             false,
+             none},
+            {"unanswered", "Roofs", "PushButton1", "Roofs", {"1"}, false, none},
+            {"unanswered: none",
+             "Walls",
+             "PushButton1",
+             "",
+             none,
+             true,
+             {"There are no unanswered questions for Walls ."}},
+            {"unanswered over all chapters", "All", "PushButton1", "All", {"1"}, false, none},
+            {"elephant", "Roofs", "PushButton2", "Roofs", {"2"}, false, none},
+            {"elephant: none, the chapter instead",
+             "Walls",
+             "PushButton2",
+             "Walls",
+             {"4", "5"},
+             false,
+             {"You have no Elephant Memory questions currently stored.\n\nQuestion Database "
+              "Resetting."}},
+            {"incorrect", "Roofs", "cmdMistakes", "Roofs", {"2"}, true, none},
+            {"incorrect: none",
+             "Walls",
+             "cmdMistakes",
+             "",
+             none,
+             true,
+             {"You have no incorrectly answered questions currently stored."}},
+            {"resume the last session", "Roofs", "cmdReLoad", "Walls", {"5"}, true, none},
+            {"a question answered wrongly", "Roofs", "List2", "Roofs", {"2", "3"}, true, none},
+            {"new questions", "Roofs", "cmdFindNew", "Roofs", {"3"}, true, none},
+        };
+        for (const auto &row : rows) {
+            for (const bool overOpenTest : {false, true}) {
+                QTest::addRow("%s%s", row.name, overOpenTest ? ", over an open test" : "")
+                    << row.chapter << row.launch << row.testChapter << row.calls
+                    << row.contentsShown << row.messages << overOpenTest;
+            }
+        }
     }
+    // Over a test on show, a launch first ends that test through its Exit, so the old test's
+    // results go to its own chapter; it then loads its own set in a window made afresh.
     void launches()
     {
         QFETCH(QString, chapter);
@@ -121,23 +142,42 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         QFETCH(bool, contentsShown);
         QFETCH(QStringList, messages);
-        choose(chapter);
-        if (launch == QLatin1String("List1")) {
-            m_contents->List1_DoubleClick();
-        } else if (launch == QLatin1String("List2")) {
-            m_contents->List2()->setCurrentRow(0);
-            m_contents->List2_DoubleClick();
-        } else {
-            m_contents->control<PushButton>(launch)->Push();
+        QFETCH(bool, overOpenTest);
+        QPointer<frmMain> open;
+        if (overOpenTest) {
+            // The last session resumed ("Walls", on its second question), answered rightly.
+            m_contents->cmdReLoad()->Push();
+            open = frmMain::instance();
+            QCOMPARE(open->txtK()->text(), QStringLiteral("Walls"));
+            open->control<RadioButton>(QStringLiteral("optB"))->setValue(true);
+            QCOMPARE(open->control<TextField>(QStringLiteral("txtScore"))->text(),
+                     QStringLiteral("100"));
         }
+        choose(chapter);
+        runLaunch(launch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(m_messages.shown, messages);
+        if (overOpenTest && launch == QLatin1String("PushButton1") && testChapter.isEmpty()) {
+            // Refused before anything happened: the test goes on.
+            QVERIFY(open && open->isVisible());
+            return;
+        }
+        if (overOpenTest) {
+            QVERIFY(!open);
+            QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Walls"));
+            QCOMPARE(stored("SELECT Score || ' ' || Chapter FROM Remember ORDER BY rowid DESC"),
+                     QStringLiteral("100 Walls"));
+            QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = 'Walls'"),
+                     QStringLiteral("100"));
+        }
         QCOMPARE(m_contents->isVisible(), contentsShown);
         QCOMPARE(WindowRegistry::isOpen<frmMain>(), !testChapter.isEmpty());
         if (testChapter.isEmpty())
             return;
         frmMain *test = frmMain::instance();
         QVERIFY(test->isVisible());
+        // The launch's own chapter, not the one that an ended test made current.
         QCOMPARE(test->txtK()->text(), testChapter);
         QStringList seen;
         for (int i = 0; i < calls.size(); ++i) {
@@ -177,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(!WindowRegistry::isOpen<frmMain>());
     }
 
-    void printingMakesItsChapterCurrentWithoutShowingTheTest()
+    void printingMakesItsChapterCurrentAndLeavesNoTestWindow()
     {
         choose(QStringLiteral("Roofs"));
         m_contents->txtChapter()->setText(QStringLiteral("Walls"));
@@ -185,27 +225,27 @@ private Q_SLOTS:
         QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Walls"));
         QCOMPARE(m_contents->txtChapter()->text(), QStringLiteral("Walls"));
         QVERIFY(m_contents->staCount()->text().startsWith(QLatin1String("Walls has 2")));
-        QVERIFY(WindowRegistry::isOpen<frmMain>());
-        frmMain *hidden = frmMain::instance();
-        QVERIFY(!hidden->isVisible());
-        QCOMPARE(hidden->txtK()->text(), QStringLiteral("Walls"));
+        QCOMPARE(m_print.titles.size(), 1);
+        // The test window made to print holds no test: none is left behind, hidden.
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QVERIFY(m_contents->isVisible());
 
-        // The next launch does not take over the hidden window: it opens afresh.
-        hidden->rs = RecordSet();
-        m_contents->cmdLoadChapter()->Push();
-        frmMain *test = frmMain::instance();
-        QVERIFY(test != hidden);
-        QVERIFY(test->isVisible());
-        QCOMPARE(test->txtK()->text(), QStringLiteral("Walls"));
-        QCOMPARE(test->rs.RecordCount(), 2);
+        // Nor does one made for a chapter without questions wait to offer adding some.
+        choose(QStringLiteral("Empty"));
+        m_contents->cmdReport2()->Push();
+        QTest::qWait(50);
+        QVERIFY(m_messages.asked.isEmpty());
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
 
         // Print Test Results reports the last session's chapter, made current.
-        test->Close();
-        m_contents->Show();
+        choose(QStringLiteral("Roofs"));
         m_contents->cmdPrint()->Push();
+        QCOMPARE(m_print.titles.size(), 3);
         QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Walls"));
         QCOMPARE(m_contents->txtChapter()->text(), QStringLiteral("Walls"));
         QVERIFY(m_contents->isVisible());
+        QVERIFY(frmMain::instance()->isVisible());
+        QCOMPARE(frmMain::instance()->txtK()->text(), QStringLiteral("Walls"));
     }
 
     void loadAllIsRefusedOnlyForAnEmptyBank()
@@ -253,6 +293,25 @@ private Q_SLOTS:
     }
 
 private:
+    // The launch by its control's name; the two lists by a double-click on their first row.
+    void runLaunch(const QString &launch)
+    {
+        if (launch == QLatin1String("List1")) {
+            m_contents->List1_DoubleClick();
+        } else if (launch == QLatin1String("List2")) {
+            m_contents->List2()->setCurrentRow(0);
+            m_contents->List2_DoubleClick();
+        } else {
+            m_contents->control<PushButton>(launch)->Push();
+        }
+    }
+    static QString stored(const char *sql)
+    {
+        Database db;
+        Fixture::connect(db);
+        return db.selectValue(QString::fromLatin1(sql));
+    }
+
     // A row of the chapter list, or "All" through Find All.
     void choose(const QString &chapter)
     {

@@ -355,6 +355,22 @@ private Q_SLOTS:
         QVERIFY(!timer->isCounting());
     }
 
+    // A closed window is deleted later, but none of its timers runs in between.
+    void aClosedWindowsTimersStop()
+    {
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        auto *timer = w->control<Timer>(QStringLiteral("Timer1"));
+        timer->setPeriod(1);
+        timer->setMode(Timer::Single);
+        QPointer<Timer> watched = timer;
+        int fired = 0;
+        connect(timer, &Timer::Action, this, [&] { ++fired; });
+        w->Close();
+        QVERIFY(watched && !watched->isCounting());
+        QTest::qWait(20);
+        QCOMPARE(fired, 0);
+    }
+
     void aMissingSoundIsSilent()
     {
         // The real service: nothing to play is not an error, says nothing and ends nothing.

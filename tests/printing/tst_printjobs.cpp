@@ -1,3 +1,4 @@
+#include "CheckBox.h"
 #include "Database.h"
 #include "Fixture.h"
 #include "PrintService.h"
@@ -461,6 +462,32 @@ private Q_SLOTS:
                                   {QStringLiteral("X")}),
                  QString::number(shown));
         QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // The move back to the first question that ends a display walk is no move of the user's:
+    // it reads nothing aloud, and the choice on show stays.
+    void aDisplayWalkEndsQuietly_data()
+    {
+        QTest::addColumn<QString>("job");
+        for (const char *job : {"flash1", "flash2", "single"})
+            QTest::addRow("%s", job) << QString::fromLatin1(job);
+    }
+    void aDisplayWalkEndsQuietly()
+    {
+        QFETCH(QString, job);
+        open(QStringLiteral("C26"));
+        m_main->cmdNext_Action();
+        m_main->cmdNext_Action();
+        m_main->control<CheckBox>(QStringLiteral("chkSpeak"))->setChecked(true);
+        auto *chosen = m_main->control<RadioButton>(QStringLiteral("optB"));
+        chosen->setValue(true);
+        m_speech.reset();
+
+        run(job);
+
+        expectShown(1);
+        QVERIFY(chosen->Value());
+        QCOMPARE(m_speech.said, QStringList{});
     }
 
     void helpReadsTheFiveInstructionsAndStopStopsThem()

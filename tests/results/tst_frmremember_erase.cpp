@@ -13,6 +13,8 @@
 #include "frmMain.h"
 #include "frmRemember.h"
 
+#include <QPointer>
+
 namespace {
 
 // Sessions in three chapters, one of them named to break out of a quoted SQL text and one
@@ -357,7 +359,7 @@ private Q_SLOTS:
         QFETCH(QString, openOn);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, shown);
-        frmMain *before = nullptr;
+        QPointer<frmMain> before;
         if (!openOn.isEmpty()) {
             m_contents->txtK()->setText(openOn);
             before = frmMain::instance();
@@ -375,9 +377,10 @@ private Q_SLOTS:
             QVERIFY(m_contents->isVisible());
             return;
         }
+        // A test open before has ended through its Exit: the drill opens a window afresh.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!before);
         frmMain *test = frmMain::instance();
-        if (before)
-            QCOMPARE(test, before);
         QVERIFY(test->isVisible());
         QCOMPARE(test->txtK()->text(), chapter);
         QStringList drilled;

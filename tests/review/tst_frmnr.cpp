@@ -209,7 +209,8 @@ private Q_SLOTS:
                 nr->cmdLaunch()->Push();
         }
 
-        QVERIFY(m_contents->isVisible());
+        // A launch hides the table of contents, as its own launches do.
+        QCOMPARE(m_contents->isVisible(), row < 0);
         if (row < 0) {
             QCOMPARE(m_messages.shown, QStringList{kChoose});
             QVERIFY(WindowRegistry::isOpen<frmNR>());
@@ -220,6 +221,7 @@ private Q_SLOTS:
         QVERIFY(m_messages.shown.isEmpty());
         QVERIFY(!WindowRegistry::isOpen<frmNR>());
         QCOMPARE(m_contents->txtK()->text(), kTrauma);
+        QCOMPARE(m_contents->txtChapter()->text(), kTrauma);
         frmMain *test = frmMain::instance();
         QVERIFY(test != hidden);
         QVERIFY(test->isVisible());

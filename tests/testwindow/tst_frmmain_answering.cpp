@@ -318,25 +318,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before"); // a statement run first, or none
         QTest::addColumn<QString>("message"); // none when the drill finds questions
         QTest::addColumn<QStringList>("calls"); // questions on show afterwards
+        QTest::addColumn<QString>("chapter"); // the drill's, in the table of contents
         QTest::newRow("unanswered") << "cmdUnanswered"
                                     << ""
-                                    << "" << QStringList{"1", "4"};
+                                    << "" << QStringList{"1", "4"} << "Burns";
         QTest::newRow("unanswered, none: back to the contents")
             << "cmdUnanswered"
             << "UPDATE Questions SET Remember = 'X'"
-            << "You have no unanswered questions currently stored." << QStringList{};
+            << "You have no unanswered questions currently stored." << QStringList{} << "Burns";
         QTest::newRow("elephant, flags in either case") << "cmdElephant"
                                                         << ""
-                                                        << "" << QStringList{"2", "3"};
+                                                        << "" << QStringList{"2", "3"} << "Burns";
+        const QString noElephant = QStringLiteral(
+            "You have no Elephant Memory questions currently stored.\n\nQuestion Database "
+            "Resetting.");
         QTest::newRow("elephant, none: the whole chapter instead")
             << "cmdElephant"
-            << "UPDATE Questions SET Elephant = ''"
-            << "You have no Elephant Memory questions currently stored.\n\nQuestion Database "
-               "Resetting."
-            << QStringList{"1", "2", "3", "4"};
+            << "UPDATE Questions SET Elephant = ''" << noElephant << QStringList{"1", "2", "3", "4"}
+            << "Burns";
+        QTest::newRow("elephant, none: the chapter the drill looked in")
+            << "cmdElephant"
+            << "UPDATE Questions SET Elephant = ''" << noElephant << QStringList{"5"} << "Bleeding";
         QTest::newRow("incorrect") << "cmdResume3"
                                    << ""
-                                   << "" << QStringList{"2", "3"};
+                                   << "" << QStringList{"2", "3"} << "Burns";
     }
     void drillsLaunchedFromOtherWindows()
     {
@@ -344,8 +349,10 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, message);
         QFETCH(QStringList, calls);
+        QFETCH(QString, chapter);
         if (!before.isEmpty())
             QVERIFY(m_db.SQLExecute(before));
+        frmContents::instance()->txtK()->setText(chapter);
         m_window->control<PushButton>(button)->Push();
         QCOMPARE(m_messages.shown, message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(WindowRegistry::isOpen<frmMain>(), !calls.isEmpty());

@@ -14,6 +14,7 @@
 #include "frmContents.h"
 #include "frmImage.h"
 #include "frmMain.h"
+#include "frmRead.h"
 #include "frmTeach.h"
 
 #include <QClipboard>
@@ -424,7 +425,10 @@ private Q_SLOTS:
     {
         m_window->txtK()->setText(QStringLiteral("All"));
         m_window->control<PushButton>(QStringLiteral("cmdReview1"))->Push();
+        // In any letter case.
+        m_window->txtK()->setText(QStringLiteral("ALL"));
         m_window->control<PushButton>(QStringLiteral("cmdReview"))->Push();
+        QVERIFY(!WindowRegistry::isOpen<frmRead>());
         const QString refusal = QStringLiteral("Cannot Use Review Mode When Selecting All "
                                                "Chapters. Select a single chapter to use this "
                                                "feature");

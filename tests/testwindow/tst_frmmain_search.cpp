@@ -1,8 +1,11 @@
 #include "Database.h"
+#include "ElasticCanvas.h"
 #include "Fixture.h"
 #include "Label.h"
+#include "Pictures.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
+#include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TextField.h"
@@ -177,6 +180,37 @@ private Q_SLOTS:
         QVERIFY(m_messages.shown.isEmpty());
     }
 
+    // A question before the one on show is found too, and comes with its own buttons, no
+    // choice and its own light, as after a move of the navigation buttons.
+    void findOneLooksBackAndShowsTheFoundQuestionWhole()
+    {
+        {
+            Database db;
+            Fixture::connect(db);
+            QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Questions SET Teach = 'Ten minutes.', "
+                                                 "Picture = 'burn.png' WHERE Call = '1'")));
+        }
+        open(kBurns);
+        m_window->cmdLast_Action();
+        auto *optionC = m_window->control<RadioButton>(QStringLiteral("optC"));
+        optionC->setValue(true); // wrong: the light turns red
+        QVERIFY(m_window->cmdTeach2()->isHidden());
+        QVERIFY(light() == Pictures::red_glass());
+
+        frmContents::instance()->txtQuestion()->setText(QStringLiteral("Cool a burn with?"));
+        m_window->cmdFindFast()->Push();
+        QCOMPARE(m_window->txtQuestion()->toPlainText(), QStringLiteral("Cool a burn with?"));
+        QCOMPARE(label("txtSet"), QStringLiteral("1"));
+        QCOMPARE(field("txtKey"), QStringLiteral("1"));
+        QCOMPARE(m_window->ProgressBar1()->Value(), 1);
+        QVERIFY(!m_window->cmdTeach2()->isHidden());
+        QVERIFY(!m_window->cmdPicture()->isHidden());
+        QVERIFY(m_window->cmdVideo()->isHidden());
+        QVERIFY(!optionC->Value());
+        QVERIFY(light() == Pictures::blue_glass());
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
     void randomCounts_data()
     {
         QTest::addColumn<QString>("chapter");
@@ -324,6 +358,10 @@ private:
     PushButton *button(const char *name) const
     {
         return m_window->control<PushButton>(QString::fromLatin1(name));
+    }
+    Pictures::Picture light() const
+    {
+        return m_window->control<ElasticCanvas>(QStringLiteral("Light1"))->SourceImage();
     }
     QString label(const char *name) const
     {

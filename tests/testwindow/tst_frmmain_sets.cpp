@@ -2,6 +2,7 @@
 #include "Fixture.h"
 #include "PopupMenu.h"
 #include "ProgressBar.h"
+#include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestWindowFixture.h"
@@ -94,19 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, first);
         choose(chapter);
         m_window->cmdNext_Action(); // away from the first position
-        const QHash<QString, std::function<void()>> loaders{
-            {QString(), [] {}},
-            {"level1", [this] { m_window->QuestionsDisplayLevel1QuestionsOnly_Action(); }},
-            {"level2", [this] { m_window->QuestionsDisplayLevel2QuestionsOnly_Action(); }},
-            {"both", [this] { m_window->QuestionsResetToDisplayBothLevels_Action(); }},
-            {"order", [this] { m_window->QuestionsOrderQuestions_Action(); }},
-            {"reloadChapter", [this] { m_window->ReloadChapter(); }},
-            {"reloadDatabase", [this] { m_window->ReloadDatabase(); }},
-            {"new", [this] { m_window->FindNew(); }},
-            {"updated", [this] { m_window->FindChange(); }},
-            {"scenario", [this] { m_window->FindScene(); }},
-        };
-        loaders.value(loader)();
+        runLoader(loader);
         if (loader.isEmpty() && chapter != QLatin1String("All"))
             choose(chapter); // the chapter choice itself, from the second position
         if (loader.isEmpty() && chapter == QLatin1String("All"))
@@ -114,6 +103,33 @@ private Q_SLOTS:
         QCOMPARE(m_window->txtQuestion()->toPlainText(), first);
         expectPosition(1, count);
         QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // Every load starts a new pass: an answer to position 1 of the new set counts, although
+    // position 1 of the set before was answered.
+    void aLoadedSetIsANewPass_data() { eachLoaderStartsItsSetOnTheFirstPosition_data(); }
+    void aLoadedSetIsANewPass()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, loader);
+        choose(chapter);
+        auto answer = [this](const char *letter) {
+            m_window->control<RadioButton>(QStringLiteral("opt") + QLatin1String(letter))
+                ->setValue(true);
+        };
+        answer("A");
+        QCOMPARE(label("lblX"), QStringLiteral("X"));
+        const int counted = field("txtCount1").toInt();
+        QCOMPARE(counted, 1);
+        if (loader.isEmpty())
+            choose(chapter == QLatin1String("All") ? QStringLiteral("Burns") : chapter);
+        else
+            runLoader(loader);
+        QCOMPARE(label("lblX"), QString());
+        answer("B");
+        // A chapter chosen in the window begins its tallies afresh; the other loads go on.
+        QCOMPARE(field("txtCount1").toInt(), loader.isEmpty() ? 1 : counted + 1);
+        QCOMPARE(label("lblX"), QStringLiteral("X"));
     }
 
     void randomOrderHoldsTheSameQuestions()
@@ -300,6 +316,22 @@ private:
         WindowRegistry::closeAll();
         frmContents::instance()->txtK()->setText(chapter);
         m_window = frmMain::instance();
+    }
+    void runLoader(const QString &loader)
+    {
+        const QHash<QString, std::function<void()>> loaders{
+            {QString(), [] {}},
+            {"level1", [this] { m_window->QuestionsDisplayLevel1QuestionsOnly_Action(); }},
+            {"level2", [this] { m_window->QuestionsDisplayLevel2QuestionsOnly_Action(); }},
+            {"both", [this] { m_window->QuestionsResetToDisplayBothLevels_Action(); }},
+            {"order", [this] { m_window->QuestionsOrderQuestions_Action(); }},
+            {"reloadChapter", [this] { m_window->ReloadChapter(); }},
+            {"reloadDatabase", [this] { m_window->ReloadDatabase(); }},
+            {"new", [this] { m_window->FindNew(); }},
+            {"updated", [this] { m_window->FindChange(); }},
+            {"scenario", [this] { m_window->FindScene(); }},
+        };
+        loaders.value(loader)();
     }
     void choose(const QString &chapter)
     {

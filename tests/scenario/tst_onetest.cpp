@@ -1,0 +1,904 @@
+#include "Database.h"
+#include "Fixture.h"
+#include "ListBox.h"
+#include "MultiColumnListBox.h"
+#include "PopupMenu.h"
+#include "PushButton.h"
+#include "RadioButton.h"
+#include "ScriptedMessages.h"
+#include "TestMain.h"
+#include "TestServices.h"
+#include "TextField.h"
+#include "Values.h"
+#include "Window.h"
+#include "WindowRegistry.h"
+#include "frmContents.h"
+#include "frmMain.h"
+#include "frmNR.h"
+#include "frmRemember.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <cstdio>
+
+// One test at a time, across the windows: seeded random walks of what a user does (every
+// launch of the table of contents, the simulated-exam chooser and the results window's drill;
+// answering, moving, choosing another chapter and reordering in the test window; Exit, File >
+// Exit and the close boxes; quitting and starting again), checked after every step against
+// what the user did, and after every end of a test against the database.
+
+namespace {
+
+struct ChapterSpec
+{
+    const char *name;
+    int questions;
+    const char *highScore;
+};
+
+// Every chapter has questions, so that no launch waits on the offer to add some. The high
+// scores go from none to high, so that a test's score beats some and not others.
+const ChapterSpec kChapters[] = {
+    {"Roofs", 4, "E"},
+    {"Walls", 3, "40"},
+    {"Floors", 3, "80"},
+    {"NR - Airway, Respiration, And Ventilation", 2, "20"},
+    {"NR - Cardiology And Resuscitation", 2, "60"},
+    {"NR - Trauma", 2, ""},
+    {"NR - Medical And OB-Gyn", 2, "90"},
+    {"NR - EMS Operations", 1, "30"},
+    {"NR - All Categories", 3, "70"},
+};
+
+const QString kAll = QStringLiteral("All");
+
+// The bank: questions answered wrongly and in the Elephant memory here and there, a few marked
+// new, updated or as scenarios; the last session on "Walls".
+QString bankSql()
+{
+    QString sql = QStringLiteral(
+        "INSERT INTO Settings1 (fontmain, fontbold, backcolor, state, Correct, Incorrect, Score, "
+        "Count, Total, Chapter) VALUES ('System', '0', '#000000', 'Bypass Answer Button', '1', "
+        "'1', '50', '2', '1', 'Walls');"
+        "INSERT INTO Recall (Count, Chapter) VALUES ('Normal', 'Tester');");
+    int call = 0;
+    for (const ChapterSpec &chapter : kChapters) {
+        const QString name = QString::fromLatin1(chapter.name);
+        sql += QStringLiteral("INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES "
+                              "('%1', '%2', '0', '0');")
+                   .arg(name, QString::fromLatin1(chapter.highScore));
+        for (int n = 1; n <= chapter.questions; ++n) {
+            ++call;
+            const QString wrong = call % 3 == 0 ? QStringLiteral("X") : QString();
+            const QString memo = call % 5 == 1 ? QStringLiteral("NTQ")
+                : call % 7 == 2                ? QStringLiteral("CodeRQ")
+                : call % 4 == 3                ? QStringLiteral("SCQ")
+                                               : QString();
+            sql += QStringLiteral(
+                       "INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, "
+                       "Call, FF, X, Elephant, E, Snoop, Remember, Memo) VALUES ('%1 question "
+                       "%2?', 'a', 'b', 'c', 'd', '%3', '%1', '%2', '%4', '1', '%5', '%5', '%5', "
+                       "'', '%6', '%7');")
+                       .arg(name)
+                       .arg(n)
+                       .arg(QChar(u'A' + call % 4))
+                       .arg(call)
+                       .arg(wrong, call % 2 ? QStringLiteral("R") : QStringLiteral("X"), memo);
+        }
+    }
+    return sql;
+}
+
+// A chapter's stored high score and study time.
+struct Stored
+{
+    QString line;
+    qint64 minutes = 0; // hours included
+};
+
+// What the database holds that a finished test may change.
+struct Snapshot
+{
+    QHash<QString, Stored> chapters; // by upper-cased name
+    int historyRows = 0;
+};
+
+// What the open test has done, as the user did it.
+struct TestModel
+{
+    QPointer<frmMain> window;
+    QString chapter; // the chapter its results belong to, or "All"
+    bool singleChapter = false; // every question of its set is of that chapter
+    QSet<QString> answeredChapters; // upper-cased
+    QSet<int> answeredInPass; // positions, from 0, answered since the set was loaded
+    qint64 studySeconds = 0; // clock time counted by its study timer
+};
+
+// How the open test is left: by its Exit button, or stored only (File > Exit, close box,
+// quitting).
+enum class Ending { Exit, StoreOnly };
+
+class Scenario
+{
+public:
+    Scenario(quint32 seed, ScriptedMessages &messages, TestClock &clock, RecordingQuit &quit)
+        : m_random(seed), m_messages(messages), m_clock(clock), m_quit(quit)
+    {
+        // The checks' own connection; it holds no lock between its statements.
+        Fixture::connect(m_db);
+    }
+
+    // Runs `steps` random steps; false, with failure() saying why and after which steps, at
+    // the first that breaks a rule.
+    bool run(int steps)
+    {
+        start();
+        for (int step = 0; step < steps && m_failure.isEmpty(); ++step) {
+            act();
+            if (m_failure.isEmpty())
+                checkWindows();
+        }
+        // The last test ends as the user ends it.
+        if (m_failure.isEmpty() && m_test.window && m_test.window->isVisible())
+            testExit();
+        return m_failure.isEmpty();
+    }
+
+    QString failure() const
+    {
+        return m_failure + QStringLiteral("\nSteps:\n  ") + m_steps.join(QStringLiteral("\n  "));
+    }
+
+private:
+    // --- The program starting, as main() starts it after the start window --------------------
+
+    void start()
+    {
+        WindowRegistry::closeAll();
+        settle();
+        m_quit.codes.clear();
+        m_test = {};
+        m_contents = frmContents::instance();
+        m_contents->Show();
+        settle();
+    }
+
+    // --- Choosing and doing a step ----------------------------------------------------------
+
+    void act()
+    {
+        frmMain *test = m_test.window;
+        const bool testShown = test && test->isVisible();
+        const bool contentsShown = m_contents->isVisible();
+        frmNR *chooser = WindowRegistry::openInstance<frmNR>();
+        frmRemember *results = WindowRegistry::openInstance<frmRemember>();
+
+        QList<std::function<void()>> choices;
+        if (testShown) {
+            // The user spends most of the time answering and moving on.
+            for (int i = 0; i < 12; ++i)
+                choices << [this] { answer(); };
+            for (int i = 0; i < 4; ++i)
+                choices << [this] { move(); };
+            choices << [this] { think(); } << [this] { think(); } << [this] { switchChapter(); }
+                    << [this] { switchChapter(); } << [this] { reload(); } << [this] { reload(); }
+                    << [this] { testExit(); } << [this] { testExit(); }
+                    << [this] { storeOnly(QStringLiteral("File > Exit"), false); }
+                    << [this] { storeOnly(QStringLiteral("close box of the test"), true); };
+        }
+        if (contentsShown) {
+            for (int i = 0; i < 3; ++i)
+                choices << [this] { contentsLaunch(); };
+            choices << [this] { chooseChapter(); } << [this] { chooseChapter(); }
+                    << [this] { quit(); };
+            if (!chooser)
+                choices << [this] { openChooser(); };
+            if (!results)
+                choices << [this] { openResults(); };
+        }
+        if (chooser && chooser->isVisible())
+            choices << [this] { chooserLaunch(); } << [this] { chooserLaunch(); }
+                    << [this] { closeChooser(); };
+        if (results && results->isVisible())
+            choices << [this] { resultsDrill(); } << [this] { closeResults(); };
+        if (choices.isEmpty()) {
+            fail(QStringLiteral("no window is left to act in"));
+            return;
+        }
+        choices.at(int(m_random.bounded(quint32(choices.size()))))();
+        settle();
+    }
+
+    // --- In the test window --------------------------------------------------------------------
+
+    void answer()
+    {
+        frmMain *test = m_test.window;
+        if (test->rs.RecordCount() == 0)
+            return;
+        // A user who has studied: right more often than a guess.
+        const QString letter = m_random.bounded(5u) < 3
+            ? test->rs.Field(QStringLiteral("Answer")).trimmed().toUpper()
+            : QString(QChar(u'A' + int(m_random.bounded(4u))));
+        auto *option = test->control<RadioButton>(QStringLiteral("opt") + letter);
+        const int position = test->rs.position();
+        const QString chapter = test->rs.Field(QStringLiteral("Chapter"));
+        log(QStringLiteral("answer %1 to position %2 (%3)")
+                .arg(letter)
+                .arg(position + 1)
+                .arg(chapter));
+        const bool alreadyChosen = option->Value();
+        const qint64 countedBefore = field(test, "txtCount1");
+        option->setValue(true);
+        settle();
+        if (alreadyChosen) // no new choice: nothing is judged
+            return;
+        const bool counts = !m_test.answeredInPass.contains(position);
+        expect(field(test, "txtCount1") == countedBefore + (counts ? 1 : 0),
+               counts ? QStringLiteral("a first answer to this position in the pass did not count")
+                      : QStringLiteral("a second answer to this position in the pass counted"));
+        m_test.answeredInPass.insert(position);
+        m_test.answeredChapters.insert(chapter.trimmed().toUpper());
+    }
+
+    void move()
+    {
+        static const char *const kButtons[] = {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"};
+        const char *button = kButtons[m_random.bounded(4u)];
+        log(QString::fromLatin1(button));
+        m_test.window->control<PushButton>(QString::fromLatin1(button))->Push();
+    }
+
+    // Time passes and the study timer counts it.
+    void think()
+    {
+        const int seconds = int(m_random.bounded(1u, 400u));
+        log(QStringLiteral("think %1 s").arg(seconds));
+        m_clock.elapsed += seconds * 1000;
+        m_test.studySeconds += seconds;
+        m_test.window->control<PushButton>(QStringLiteral("cmdTime"))->Push();
+    }
+
+    void switchChapter()
+    {
+        frmMain *test = m_test.window;
+        auto *chapters = test->control<PopupMenu>(QStringLiteral("cmb1"));
+        if (chapters->count() < 2)
+            return;
+        const int index = 1 + int(m_random.bounded(quint32(chapters->count() - 1)));
+        const QString chapter = chapters->itemText(index);
+        log(QStringLiteral("choose \"%1\" in the test window").arg(chapter));
+        chapters->setCurrentIndex(index);
+        test->cmb1_Change();
+        // A new pass over another set, with the tallies from 0: the test is now of this
+        // chapter, and what was answered before counts no more.
+        m_test.chapter = chapter;
+        m_test.singleChapter = true;
+        m_test.answeredChapters.clear();
+        m_test.answeredInPass.clear();
+        expect(test->txtK()->text() == chapter, QStringLiteral("the test window's chapter"));
+    }
+
+    // Loads the set of the test's chapter again (SQLite's random order would make the walk
+    // differ from run to run).
+    void reload()
+    {
+        const bool levels = m_random.bounded(2u) == 0;
+        log(levels ? QStringLiteral("Questions > Display Level 1 Questions Only")
+                   : QStringLiteral("Questions > Order Questions"));
+        if (levels)
+            m_test.window->QuestionsDisplayLevel1QuestionsOnly_Action();
+        else
+            m_test.window->QuestionsOrderQuestions_Action();
+        m_test.answeredInPass.clear();
+    }
+
+    void testExit()
+    {
+        log(QStringLiteral("Exit"));
+        const Snapshot before = snapshot();
+        const TestModel ended = m_test;
+        const Ended facts = endingFacts();
+        m_test.window->control<PushButton>(QStringLiteral("cmdExit"))->Push();
+        settle();
+        checkEnded(ended, facts, before, Ending::Exit);
+        m_test = {};
+        expect(m_contents->isVisible(), QStringLiteral("Exit shows the table of contents"));
+    }
+
+    void storeOnly(const QString &how, bool closeBox)
+    {
+        log(how);
+        const Snapshot before = snapshot();
+        const TestModel ended = m_test;
+        const Ended facts = endingFacts();
+        if (closeBox)
+            m_test.window->close();
+        else
+            m_test.window->FileExit_Action();
+        settle();
+        checkEnded(ended, facts, before, Ending::StoreOnly);
+        m_test = {};
+        expect(m_contents->isVisible(), QStringLiteral("leaving shows the table of contents"));
+    }
+
+    // --- In the table of contents ------------------------------------------------------------
+
+    void chooseChapter()
+    {
+        ListBox *list = m_contents->List1();
+        const int row = int(m_random.bounded(quint32(list->count() + 1)));
+        if (row == list->count()) {
+            log(QStringLiteral("Find All"));
+            m_contents->Reset_MouseDown(0, 0);
+            return;
+        }
+        log(QStringLiteral("choose \"%1\"").arg(list->item(row)->text()));
+        list->setCurrentRow(row);
+    }
+
+    enum class Route {
+        LoadChapter,
+        DoubleClickChapter,
+        LoadAll,
+        Unanswered,
+        Elephant,
+        Incorrect,
+        Resume,
+        DoubleClickIncorrect,
+        NewQuestions,
+        UpdatedQuestions,
+        ScenarioQuestions,
+        PrintTestResults,
+        Print,
+    };
+
+    void contentsLaunch()
+    {
+        const auto route = Route(m_random.bounded(quint32(Route::Print) + 1));
+        const QString chosen = m_contents->txtK()->text();
+        switch (route) {
+        case Route::LoadChapter:
+            if (isAll(chosen) || m_contents->txtChapter()->text().isEmpty())
+                return;
+            launch(QStringLiteral("Load Chapter"), chosen, true, true,
+                   [this] { m_contents->cmdLoadChapter()->Push(); });
+            break;
+        case Route::DoubleClickChapter: {
+            const QListWidgetItem *row = m_contents->List1()->currentItem();
+            if (!row || !row->isSelected())
+                return;
+            // Without a click that changes the row, "Find All" may still be current.
+            launch(QStringLiteral("double-click on the chapter"), chosen, !isAll(chosen), true,
+                   [this] { m_contents->List1_DoubleClick(); });
+            break;
+        }
+        case Route::LoadAll:
+            launch(QStringLiteral("Load All Chapters"), kAll, false, true,
+                   [this] { m_contents->cmdLoadAll()->Push(); });
+            break;
+        case Route::Unanswered:
+            if (m_contents->txtUn()->text() == QLatin1String("0") || chosen.isEmpty())
+                return;
+            launch(QStringLiteral("Load Unanswered Questions Only"), chosen, !isAll(chosen), true,
+                   [this] { m_contents->PushButton1()->Push(); });
+            break;
+        case Route::Elephant:
+            if (chosen.isEmpty())
+                return;
+            launch(QStringLiteral("Load Questions From Elephant Memory"), chosen, !isAll(chosen),
+                   true, [this] { m_contents->PushButton2()->Push(); });
+            break;
+        case Route::Incorrect:
+            if (chosen.isEmpty())
+                return;
+            launch(QStringLiteral("Load Incorrect Questions Only"), chosen, !isAll(chosen), false,
+                   [this] { m_contents->cmdMistakes()->Push(); });
+            break;
+        case Route::Resume: {
+            // The last session is the open test's once it has ended.
+            const QString last = m_test.window ? m_test.chapter : lastSessionChapter();
+            const bool yes = m_random.bounded(4u) != 0;
+            m_messages.answers = {yes};
+            launch(yes ? QStringLiteral("Resume Test, Yes") : QStringLiteral("Resume Test, No"),
+                   last, !isAll(last), false, [this] { m_contents->cmdReLoad()->Push(); });
+            m_messages.answers.clear();
+            break;
+        }
+        case Route::DoubleClickIncorrect: {
+            ListBox *list = m_contents->List2();
+            QList<int> rows;
+            for (int i = 0; i < list->count(); ++i) {
+                if (!list->item(i)->text().isEmpty())
+                    rows << i;
+            }
+            if (rows.isEmpty() || chosen.isEmpty())
+                return;
+            list->setCurrentRow(rows.at(int(m_random.bounded(quint32(rows.size())))));
+            launch(QStringLiteral("double-click on \"%1\"").arg(list->currentItem()->text()),
+                   chosen, !isAll(chosen), false, [this] { m_contents->List2_DoubleClick(); });
+            break;
+        }
+        case Route::NewQuestions:
+        case Route::UpdatedQuestions:
+        case Route::ScenarioQuestions: {
+            const char *names[] = {"New Questions", "Updated Questions", "Scenario Questions"};
+            const char *buttons[] = {"cmdFindNew", "cmdChange", "cmdScene"};
+            const int which = int(route) - int(Route::NewQuestions);
+            // The set is of every chapter; the results are filed as the opening chapter's.
+            launch(QString::fromLatin1(names[which]), chosen, false, false, [this, buttons, which] {
+                m_contents->control<PushButton>(QString::fromLatin1(buttons[which]))->Push();
+            });
+            break;
+        }
+        case Route::PrintTestResults: {
+            const QString last = m_test.window ? m_test.chapter : lastSessionChapter();
+            launch(QStringLiteral("Print Test Results"), last, !isAll(last), false,
+                   [this] { m_contents->cmdPrint()->Push(); });
+            break;
+        }
+        case Route::Print:
+            launch(QStringLiteral("Print"), QString(), false, false,
+                   [this] { m_contents->cmdReport2()->Push(); });
+            break;
+        }
+    }
+
+    void quit()
+    {
+        const int how = int(m_random.bounded(3u));
+        const char *names[] = {"File > Quit", "Exit of the table of contents",
+                               "close box of the table of contents"};
+        log(QString::fromLatin1(names[how]));
+        const Snapshot before = snapshot();
+        const TestModel ended = m_test;
+        const Ended facts = endingFacts();
+        if (how == 0)
+            m_contents->FileQuit_Action();
+        else if (how == 1)
+            m_contents->cmdExit()->Push();
+        else
+            m_contents->close();
+        settle();
+        if (!expect(m_quit.codes == QList<int>{0}, QStringLiteral("the program quits")))
+            return;
+        checkEnded(ended, facts, before, Ending::StoreOnly);
+        log(QStringLiteral("start the program again"));
+        start();
+    }
+
+    // --- The simulated-exam chooser and the results window ------------------------------------
+
+    void openChooser()
+    {
+        log(QStringLiteral("National Registry Simulation Test"));
+        m_contents->cmdNR()->Push();
+    }
+
+    void chooserLaunch()
+    {
+        frmNR *chooser = frmNR::instance();
+        const int row = int(m_random.bounded(quint32(chooser->List1()->count())));
+        chooser->List1()->setCurrentRow(row);
+        const QString chapter = chooser->txtChapter()->text();
+        launch(QStringLiteral("chooser: Launch Chapter \"%1\"").arg(chapter), chapter, true, true,
+               [chooser] { chooser->cmdLaunch()->Push(); });
+        expect(!WindowRegistry::isOpen<frmNR>(), QStringLiteral("the chooser closes on a launch"));
+    }
+
+    void closeChooser()
+    {
+        log(QStringLiteral("chooser: Exit"));
+        frmNR::instance()->cmdExit()->Push();
+    }
+
+    void openResults()
+    {
+        log(QStringLiteral("Results"));
+        m_contents->cmdCharts()->Push();
+    }
+
+    void resultsDrill()
+    {
+        frmRemember *results = frmRemember::instance();
+        MultiColumnListBox *list = results->List1();
+        if (list->ListCount() == 0)
+            return;
+        list->setListIndex(int(m_random.bounded(quint32(list->ListCount()))));
+        const QString chapter = m_contents->txtK()->text();
+        launch(QStringLiteral("results: drill of \"%1\"").arg(chapter), chapter, !isAll(chapter),
+               false, [results] { results->PushButton2()->Push(); });
+    }
+
+    void closeResults()
+    {
+        log(QStringLiteral("results: Exit"));
+        frmRemember::instance()->cmdExit()->Push();
+    }
+
+    // --- A launch, from wherever ------------------------------------------------------------
+
+    // Runs `push`, a launch of a test on `chapter` (empty: a print-out, no test afterwards).
+    // The open test ends first through its Exit; the launched test window is fresh, alone, on
+    // show and in front, the table of contents hidden when `hidesContents`.
+    void launch(const QString &name, const QString &chapter, bool singleChapter, bool hidesContents,
+                const std::function<void()> &push)
+    {
+        log(name);
+        const Snapshot before = snapshot();
+        const TestModel ended = m_test;
+        const Ended facts = endingFacts();
+        m_messages.shown.clear();
+        m_messages.asked.clear();
+        push();
+        settle();
+        if (ended.window || facts.wasOpen) {
+            if (!expect(!ended.window, QStringLiteral("the open test did not end")))
+                return;
+            checkEnded(ended, facts, before, Ending::Exit);
+        }
+        m_test = {};
+        frmMain *test = WindowRegistry::openInstance<frmMain>();
+        if (chapter.isEmpty()) {
+            expect(!test, QStringLiteral("a print-out leaves no test window"));
+            expect(m_contents->isVisible(), QStringLiteral("printing keeps the contents shown"));
+            return;
+        }
+        if (!test) {
+            // A drill that found nothing, or a resume declined, says so and shows the contents.
+            expect(m_contents->isVisible(),
+                   QStringLiteral("the contents after a launch of nothing"));
+            expect(!m_messages.shown.isEmpty() || !m_messages.asked.isEmpty(),
+                   QStringLiteral("a launch that does nothing says nothing"));
+            return;
+        }
+        m_test.window = test;
+        m_test.chapter = chapter;
+        m_test.singleChapter = singleChapter;
+        expect(test->isVisible(), QStringLiteral("the launched test window is shown"));
+        expect(test->txtK()->text() == chapter,
+               QStringLiteral("the launched test is of \"%1\", not \"%2\"")
+                   .arg(test->txtK()->text(), chapter));
+        expect(m_contents->isVisible() != hidesContents,
+               hidesContents ? QStringLiteral("the launch leaves the contents shown")
+                             : QStringLiteral("the launch hides the contents"));
+        if (singleChapter) {
+            for (int row = 0; row < test->rs.RecordCount(); ++row) {
+                if (!expect(sameText(test->rs.valueAt(row, QStringLiteral("Chapter")), chapter),
+                            QStringLiteral("the launched set of \"%1\" holds a question of \"%2\"")
+                                .arg(chapter, test->rs.valueAt(row, QStringLiteral("Chapter")))))
+                    return;
+            }
+        }
+        expect(QTest::qWaitForWindowActive(test, 2000),
+               QStringLiteral("the launched test window is not the active one"));
+    }
+
+    // --- Checks ------------------------------------------------------------------------------
+
+    // What the test window shows as it ends.
+    struct Ended
+    {
+        bool wasOpen = false;
+        QString score;
+        bool answered = false; // some answer is in its tallies
+        QString chapterOnShow;
+        qint64 studyMinutes = 0;
+    };
+
+    Ended endingFacts() const
+    {
+        Ended facts;
+        frmMain *test = WindowRegistry::openInstance<frmMain>();
+        if (!test)
+            return facts;
+        facts.wasOpen = true;
+        facts.score = test->control<TextField>(QStringLiteral("txtScore"))->text().trimmed();
+        facts.answered = field(test, "txtCorrect") + field(test, "txtIncorrect") > 0;
+        facts.chapterOnShow = test->rs.hasRow()
+            ? test->rs.Field(QStringLiteral("Chapter")).trimmed()
+            : test->txtChapter()->text().trimmed();
+        facts.studyMinutes = field(test, "txtHours") * 60 + field(test, "txtMinutes");
+        return facts;
+    }
+
+    void checkEnded(const TestModel &ended, const Ended &facts, const Snapshot &before, Ending how)
+    {
+        if (!ended.window && !facts.wasOpen)
+            return;
+        const QString filed = ended.chapter.toUpper();
+        Database &db = m_db;
+        expect(db.selectValue(QStringLiteral("PRAGMA integrity_check")) == QLatin1String("ok"),
+               QStringLiteral("PRAGMA integrity_check"));
+        expect(sameText(db.selectValue(QStringLiteral("SELECT Chapter FROM Settings1")),
+                        ended.chapter),
+               QStringLiteral("the session is stored under another chapter than \"%1\"")
+                   .arg(ended.chapter));
+        if (ended.singleChapter) {
+            for (const QString &answered : ended.answeredChapters) {
+                expect(answered == filed,
+                       QStringLiteral("questions of \"%1\" were answered in a test of \"%2\"")
+                           .arg(answered, ended.chapter));
+            }
+        }
+        const Snapshot after = snapshot();
+        const bool exit = how == Ending::Exit;
+        for (auto it = before.chapters.cbegin(); it != before.chapters.cend(); ++it) {
+            const Stored &was = it.value();
+            const Stored &now = after.chapters.value(it.key());
+            const bool tested = exit && it.key() == filed;
+            const QString line
+                = tested && val(facts.score) > val(was.line) ? facts.score : was.line;
+            expect(now.line == line,
+                   QStringLiteral("the high score of \"%1\" is \"%2\", not \"%3\"")
+                       .arg(it.key(), now.line, line));
+            const qint64 minutes = was.minutes + (tested ? ended.studySeconds / 60 : 0);
+            expect(now.minutes == minutes,
+                   QStringLiteral("the study time of \"%1\" is %2 minutes, not %3")
+                       .arg(it.key())
+                       .arg(now.minutes)
+                       .arg(minutes));
+        }
+        expect(facts.studyMinutes == ended.studySeconds / 60,
+               QStringLiteral("the study timer counted %1 minutes, not %2")
+                   .arg(facts.studyMinutes)
+                   .arg(ended.studySeconds / 60));
+        const bool history = exit && facts.answered && !facts.chapterOnShow.isEmpty()
+            && !isAll(facts.chapterOnShow);
+        if (!expect(after.historyRows == before.historyRows + (history ? 1 : 0),
+                    QStringLiteral("%1 history rows were added")
+                        .arg(after.historyRows - before.historyRows))
+            || !history)
+            return;
+        const RecordSet last = db.query(
+            QStringLiteral("SELECT Chapter, Score FROM Remember ORDER BY rowid DESC LIMIT 1"));
+        expect(
+            last.Field(QStringLiteral("Chapter")) == facts.chapterOnShow
+                && last.Field(QStringLiteral("Score")) == facts.score,
+            QStringLiteral("the history row is %1 for \"%2\"")
+                .arg(last.Field(QStringLiteral("Score")), last.Field(QStringLiteral("Chapter"))));
+        if (ended.singleChapter)
+            expect(sameText(facts.chapterOnShow, ended.chapter),
+                   QStringLiteral("the history row is not of the chapter tested"));
+    }
+
+    // After every step: one test window at most, the one the user launched; no window hidden
+    // with nothing to bring it back; some window on show, or the program has quit.
+    void checkWindows()
+    {
+        int testWindows = 0;
+        bool anyShown = false;
+        QStringList hidden;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<Window *>(widget);
+            if (!window)
+                continue;
+            if (qobject_cast<frmMain *>(window))
+                ++testWindows;
+            if (window->isVisible())
+                anyShown = true;
+            else
+                hidden << QString::fromLatin1(window->metaObject()->className());
+        }
+        expect(testWindows <= 1, QStringLiteral("%1 test windows").arg(testWindows));
+        expect(WindowRegistry::openInstance<frmMain>() == m_test.window.data(),
+               QStringLiteral("the test window is not the one launched"));
+        const bool testShown = m_test.window && m_test.window->isVisible();
+        // The table of contents waits hidden while a test is on show; its end shows it again.
+        if (testShown)
+            hidden.removeAll(QStringLiteral("frmContents"));
+        expect(hidden.isEmpty(), QStringLiteral("hidden and orphaned: ") + hidden.join(u' '));
+        expect(anyShown, QStringLiteral("no window is left, and the program goes on"));
+    }
+
+    Snapshot snapshot()
+    {
+        Snapshot shot;
+        Database &db = m_db;
+        const RecordSet rows = db.query(QStringLiteral("SELECT Chapter, Line, Minutes, Hours FROM "
+                                                       "Chapters ORDER BY rowid"));
+        for (int row = 0; row < rows.RecordCount(); ++row) {
+            Stored stored;
+            stored.line = rows.valueAt(row, QStringLiteral("Line"));
+            stored.minutes = val(rows.valueAt(row, QStringLiteral("Hours"))) * 60
+                + val(rows.valueAt(row, QStringLiteral("Minutes")));
+            shot.chapters.insert(rows.valueAt(row, QStringLiteral("Chapter")).toUpper(), stored);
+        }
+        shot.historyRows
+            = int(val(db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Remember"))));
+        return shot;
+    }
+
+    QString lastSessionChapter()
+    {
+        return m_db.selectValue(QStringLiteral("SELECT Chapter FROM Settings1"));
+    }
+
+    // --- Helpers -----------------------------------------------------------------------------
+
+    // Deletes the windows that closed. The rest of what waits for the event loop (painting,
+    // the activation of a window, the one-shot timers of a click) runs at each launch, which
+    // waits for its window to become active: painting the windows at every step would cost
+    // most of the run.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static qint64 field(const frmMain *test, const char *name)
+    {
+        return val(test->control<TextField>(QString::fromLatin1(name))->text());
+    }
+
+    static bool sameText(const QString &a, const QString &b)
+    {
+        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    }
+
+    static bool isAll(const QString &chapter) { return sameText(chapter, kAll); }
+
+    void log(const QString &step) { m_steps << step; }
+
+    bool expect(bool holds, const QString &rule)
+    {
+        if (!holds && m_failure.isEmpty())
+            m_failure = QStringLiteral("after step %1: %2").arg(m_steps.size()).arg(rule);
+        return holds;
+    }
+    void fail(const QString &rule) { expect(false, rule); }
+
+    QRandomGenerator m_random;
+    Database m_db;
+    ScriptedMessages &m_messages;
+    TestClock &m_clock;
+    RecordingQuit &m_quit;
+    QPointer<frmContents> m_contents;
+    TestModel m_test;
+    QStringList m_steps;
+    QString m_failure;
+};
+
+} // namespace
+
+class OneTestScenario : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Fixture::installFromSql(bankSql()); }
+    void cleanup()
+    {
+        WindowRegistry::closeAll();
+        m_messages.reset();
+        m_quit.codes.clear();
+    }
+
+    void randomWalks_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        // Three walks in the suite; ONETEST_SEEDS=n walks the seeds 1 to n.
+        const int seeds = qMax(3, qEnvironmentVariableIntValue("ONETEST_SEEDS"));
+        for (quint32 seed = 1; seed <= quint32(seeds); ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void randomWalks()
+    {
+        QFETCH(quint32, seed);
+        Scenario scenario(seed, m_messages, m_clock, m_quit);
+        const bool held = scenario.run(250);
+        // In full on the error output: a test's message is cut short.
+        if (!held)
+            std::fprintf(stderr, "seed %u, %s\n", seed, qUtf8Printable(scenario.failure()));
+        QVERIFY2(held, qPrintable(scenario.failure().section(u'\n', 0, 0)));
+    }
+
+    // As first reported: a test launched from the chooser, then Load Chapter of another
+    // chapter, then Exit. Each test's results go to the chapter whose questions were answered.
+    void chooserThenLoadChapterFileEachTestUnderItsChapter()
+    {
+        const QString trauma = QStringLiteral("NR - Trauma");
+        frmContents *contents = frmContents::instance();
+        contents->Show();
+        contents->cmdNR()->Push();
+        frmNR *chooser = frmNR::instance();
+        chooser->List1()->setCurrentRow(frmNR::chapterNames().indexOf(trauma));
+        chooser->cmdLaunch()->Push();
+        QVERIFY(!contents->isVisible());
+        QPointer<frmMain> first = frmMain::instance();
+        QCOMPARE(first->txtK()->text(), trauma);
+        answerRightly(first);
+
+        choose(contents, QStringLiteral("Roofs"));
+        contents->cmdLoadChapter()->Push();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QCOMPARE(lastHistoryRow(), (QStringList{"100", trauma}));
+        QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = ?", trauma),
+                 QStringLiteral("100"));
+        frmMain *second = frmMain::instance();
+        QCOMPARE(second->txtK()->text(), QStringLiteral("Roofs"));
+        QCOMPARE(second->rs.Field(QStringLiteral("Chapter")), QStringLiteral("Roofs"));
+        QVERIFY(!contents->isVisible());
+
+        answerRightly(second);
+        second->control<PushButton>(QStringLiteral("cmdExit"))->Push();
+        QCOMPARE(lastHistoryRow(), (QStringList{"100", "Roofs"}));
+        QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = ?", QStringLiteral("Roofs")),
+                 QStringLiteral("100"));
+        QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = ?", trauma),
+                 QStringLiteral("100"));
+        QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Roofs"));
+    }
+
+    // The close box of the table of contents is its Exit: the test in progress is stored as
+    // File > Exit stores it, and the program quits.
+    void closingTheContentsEndsTheProgram()
+    {
+        frmContents *contents = frmContents::instance();
+        contents->Show();
+        contents->cmdReLoad()->Push();
+        QVERIFY(contents->isVisible());
+        frmMain *test = frmMain::instance();
+        answerRightly(test);
+        const QString history = stored("SELECT COUNT(*) FROM Remember");
+
+        QVERIFY(!contents->close());
+        QCOMPARE(m_quit.codes, QList<int>{0});
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QCOMPARE(stored("SELECT Correct FROM Settings1"), QStringLiteral("2"));
+        QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Walls"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM Remember"), history);
+    }
+
+private:
+    static void choose(frmContents *contents, const QString &chapter)
+    {
+        ListBox *list = contents->List1();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text() == chapter)
+                list->setCurrentRow(row);
+        }
+    }
+    static void answerRightly(frmMain *test)
+    {
+        const QString letter = test->rs.Field(QStringLiteral("Answer"));
+        test->control<RadioButton>(QStringLiteral("opt") + letter)->setValue(true);
+    }
+    static QString stored(const char *sql, const QString &value = {})
+    {
+        Database db;
+        Fixture::connect(db);
+        return db.selectValue(QString::fromLatin1(sql),
+                              value.isNull() ? SqlParams{} : SqlParams{value});
+    }
+    static QStringList lastHistoryRow()
+    {
+        return {stored("SELECT Score FROM Remember ORDER BY rowid DESC LIMIT 1"),
+                stored("SELECT Chapter FROM Remember ORDER BY rowid DESC LIMIT 1")};
+    }
+
+    ScriptedMessages m_messages;
+    TestClock m_clock;
+    RecordingQuit m_quit;
+    RecordingPrint m_print;
+    ScriptedProgress m_progress;
+    RecordingSpeech m_speech;
+    RecordingMedia m_media;
+};
+
+int main(int argc, char **argv)
+{
+    // Every answer and every end of a test commits, and a commit waits for the disk: in memory
+    // the walks take a fraction of the time, and what they check is the same.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+    QTemporaryDir home;
+    prepareTestEnvironment(home);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    OneTestScenario test;
+    return TestMain::run(&test, argc, argv, false);
+}
+#include "tst_onetest.moc"

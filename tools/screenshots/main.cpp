@@ -71,7 +71,9 @@ int main(int argc, char **argv)
     bool ok = save(frmSplash::instance(), out + QStringLiteral("/start-window.png"));
     ok = save(frmAbout::instance(), out + QStringLiteral("/about-box.png")) && ok;
 
-    // The table of contents on the shipped bank, as the launch opens it.
+    // The table of contents on the shipped bank, as the launch opens it; the launch also opens
+    // the word list, which the spell-check picture below needs.
+    frmSplash::instance()->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
     ok = save(frmContents::instance(), out + QStringLiteral("/table-of-contents.png")) && ok;
 
     // The test window with the first chapter of the shipped bank on show.

@@ -165,14 +165,18 @@ void MultiColumnListBox::applyColumnWidths()
 void MultiColumnListBox::fitHeadings()
 {
     QHeaderView *heading = header();
-    const int margins
-        = 2 * heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
+    const int margin = heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
+    // The sorted column's heading shares its room with the sort arrow.
+    const int sorted = heading->isSortIndicatorShown() ? heading->sortIndicatorSection() : -1;
+    const int arrow
+        = heading->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, heading) + margin;
     const auto fits = [&](const QFont &font) {
         const QFontMetrics metrics(font);
         for (int column = 0; column < columnCount(); ++column) {
             const QString text = headerItem()->text(column);
-            if (!text.isEmpty()
-                && metrics.horizontalAdvance(text) + margins > heading->sectionSize(column))
+            const int room
+                = heading->sectionSize(column) - 2 * margin - (column == sorted ? arrow : 0);
+            if (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
                 return false;
         }
         return true;
@@ -324,6 +328,7 @@ void MultiColumnListBox::Sort()
         item->setSelected(true);
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    fitHeadings();
 }
 
 void MultiColumnListBox::headingClicked(int column)

@@ -259,6 +259,24 @@ private Q_SLOTS:
         QCOMPARE(list->ColumnSortDirection(0), 1);
         QCOMPARE(list->ColumnSortDirection(2), -1);
     }
+    // A heading that just fits its column makes room for the sort arrow once it is sorted.
+    void sortedHeadingShowsWhole()
+    {
+        auto list = shownList(2);
+        const QString text = QStringLiteral("Avg. Score");
+        list->setHeading(0, text);
+        QHeaderView *heading = list->header();
+        const int margin = heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
+        list->setColumnWidth(0, QFontMetrics(heading->font()).horizontalAdvance(text) + 2 * margin);
+        list->AddRow({"2", ""});
+        list->AddRow({"1", ""});
+        list->setSortedColumn(0);
+        list->Sort();
+        const int arrow
+            = heading->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, heading) + margin;
+        QVERIFY(QFontMetrics(heading->font()).horizontalAdvance(text) + 2 * margin + arrow
+                <= heading->sectionSize(0));
+    }
 };
 
 TARNWICK_TEST_MAIN(MultiColumnListTest)

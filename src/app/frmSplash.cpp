@@ -13,7 +13,6 @@
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 
 frmSplash *frmSplash::instance()
@@ -105,10 +104,10 @@ void frmSplash::cmdExit_Action()
     Quit(0);
 }
 
-void frmSplash::closeEvent(QCloseEvent *event)
+bool frmSplash::CloseRequested()
 {
-    event->ignore();
     cmdExit_Action();
+    return false;
 }
 
 void frmSplash::Timer1_Action()

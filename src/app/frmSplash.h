@@ -18,7 +18,7 @@ protected:
     void build() override;
     void Event_Open() override;
     // The window manager's close is Exit: the start window is the only one yet.
-    void closeEvent(QCloseEvent *event) override;
+    bool CloseRequested() override;
 
 private:
     // The opening work that the first drawing does not need.

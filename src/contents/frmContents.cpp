@@ -19,7 +19,6 @@
 #include "frmMain.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QSignalBlocker>
 
 // The opening, the last session, high scores and study time, the statistics with the
@@ -440,12 +439,12 @@ void frmContents::cmdExit_Action()
     quitProgram();
 }
 
-void frmContents::closeEvent(QCloseEvent *event)
+bool frmContents::CloseRequested()
 {
     // Closed, the hub would leave no window to come back to: closing it is its Exit, which
     // keeps it open only while the test in progress does.
-    event->ignore();
     cmdExit_Action();
+    return false;
 }
 
 bool frmContents::AccessC_Action()

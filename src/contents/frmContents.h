@@ -16,7 +16,6 @@
 #include <functional>
 
 class QAction;
-class QCloseEvent;
 class frmMain;
 
 // The table of contents, the hub of the program: it lists the chapters, shows the last
@@ -295,7 +294,7 @@ protected:
     void Open() override;
     void Resized() override;
     // The close box and the window manager's close run Exit: the hub closed, the program ends.
-    void closeEvent(QCloseEvent *event) override;
+    bool CloseRequested() override;
     bool paintContent(QPainter &painter) override; // frmContents_skins.cpp
 
 private:

@@ -264,6 +264,10 @@ void Window::end()
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    if (!CloseRequested()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     end();
 }

@@ -125,6 +125,10 @@ protected:
     virtual bool paintContent(QPainter &painter);
     virtual void contentResized() {}
 
+    // The close box or the window manager's close. True lets the window close as Close()
+    // does; a window whose close is its Exit runs that instead and answers false.
+    virtual bool CloseRequested() { return true; }
+
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

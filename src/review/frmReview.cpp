@@ -7,8 +7,6 @@
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
-#include <QCloseEvent>
-
 // The opening, choosing an entry, showing the current row, typing, reading aloud and leaving.
 
 frmReview *frmReview::instance()
@@ -101,8 +99,8 @@ void frmReview::cmdExit_Action()
     frmContents::instance()->Show();
 }
 
-void frmReview::closeEvent(QCloseEvent *event)
+bool frmReview::CloseRequested()
 {
-    event->ignore();
     cmdExit_Action();
+    return false;
 }

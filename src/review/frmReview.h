@@ -74,7 +74,7 @@ protected:
     void Event_Open() override; // frmReview.cpp
     // With no menu bar anywhere, a hidden table of contents would leave the user no window:
     // the close box leaves as Exit does.
-    void closeEvent(QCloseEvent *event) override; // frmReview.cpp
+    bool CloseRequested() override; // frmReview.cpp
 
 private:
     void Layout(); // frmReview_design.cpp

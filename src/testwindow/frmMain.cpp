@@ -9,7 +9,6 @@
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 frmMain *frmMain::instance()
@@ -24,12 +23,12 @@ void frmMain::build()
     AddMenuHandlers();
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+bool frmMain::CloseRequested()
 {
     // The window has no close box, but a window manager may close it all the same: that
     // leaves the window as File > Exit does.
-    event->ignore();
     FileExit_Action();
+    return false;
 }
 
 bool frmMain::FileExit_Action()

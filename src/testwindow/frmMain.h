@@ -13,7 +13,6 @@
 
 class QAction;
 class ReportWriter;
-class QCloseEvent;
 class QMenu;
 struct QuestionFields;
 
@@ -434,7 +433,7 @@ protected:
     void build() override;
     void Open() override;
     void Resized() override;
-    void closeEvent(QCloseEvent *event) override;
+    bool CloseRequested() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

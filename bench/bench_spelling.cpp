@@ -314,7 +314,9 @@ int main(int argc, char **argv)
         if (MagicSpeller_wordSuggestions.mid(0, kSuggestions).contains(m.correction))
             ++oursFound;
         else
-            missed << m.word + QStringLiteral("→") + m.correction;
+            missed << m.word + QStringLiteral("→") + m.correction + QStringLiteral(" (")
+                    + MagicSpeller_wordSuggestions.mid(0, kSuggestions).join(u',')
+                    + QStringLiteral(")");
         QStringList hunspellList;
         theirs << millisecondsOf([&] { hunspellList = hunspellSuggest(hunspell, m.word); });
         if (hunspellList.mid(0, kSuggestions).contains(m.correction))
@@ -374,7 +376,8 @@ int main(int argc, char **argv)
     out << Qt::endl
         << "accuracy: ours " << oursFound << " of " << misspellings.size() << ", Hunspell "
         << theirsFound << Qt::endl
-        << "missed by ours: " << (missed.isEmpty() ? QStringLiteral("none") : missed.join(u' '))
+        << "missed by ours (what it offered): "
+        << (missed.isEmpty() ? QStringLiteral("none") : missed.join(QStringLiteral(", ")))
         << Qt::endl
         << "text area: " << kAreaWords << " words, " << misspelt << " misspelt, " << coloured
         << " coloured after the pass; the typed word coloured: "

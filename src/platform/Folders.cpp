@@ -17,6 +17,17 @@ bool isInside(const QString &path, const QString &folder)
     return !canonicalFolder.isEmpty() && !canonicalPath.isEmpty()
         && (canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + u'/'));
 }
+
+// An installed folder, found relative to the program's own; or, only for a program run from
+// the build tree when that folder is not there, the build's copy.
+QString installedOrBuilt(const QString &fromProgram, const QString &built)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(program + u'/' + fromProgram);
+    if (QFileInfo(installed).isDir() || !isInside(program, QStringLiteral(TARNWICK_BUILD_DIR)))
+        return installed;
+    return built;
+}
 } // namespace
 
 QString Folders::documents()
@@ -39,12 +50,14 @@ QString Folders::appFolder()
     const QString fromEnvironment = qEnvironmentVariable("TARNWICK_APP_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
-    const QString program = QCoreApplication::applicationDirPath();
-    const QString installed
-        = QDir::cleanPath(program + u'/' + QStringLiteral(TARNWICK_DATA_FROM_BIN));
-    if (QFileInfo(installed).isDir() || !isInside(program, QStringLiteral(TARNWICK_BUILD_DIR)))
-        return installed;
-    return QStringLiteral(TARNWICK_BUILD_DATA_DIR);
+    return installedOrBuilt(QStringLiteral(TARNWICK_DATA_FROM_BIN),
+                            QStringLiteral(TARNWICK_BUILD_DATA_DIR));
+}
+
+QString Folders::moduleFolder()
+{
+    return installedOrBuilt(QStringLiteral(TARNWICK_MODULES_FROM_BIN),
+                            QStringLiteral(TARNWICK_BUILD_MODULE_DIR));
 }
 
 QString Folders::userAppFolder()

@@ -18,6 +18,9 @@ public:
     // its own files (the application folder may be read-only).
     static QString userAppFolder();
     static QString resources(); // appFolder/"Resources"
+    // The program's loadable modules: <libdir>/tarnwick when installed (found relative to the
+    // program's own folder), else, only for a program run from the build tree, the build's.
+    static QString moduleFolder();
 
     // A file of the application folder's `subfolder`: the user's copy when there is one,
     // else the program's own. Empty when `name` is empty or has no usable last part.

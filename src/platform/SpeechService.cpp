@@ -1,9 +1,9 @@
 #include "SpeechService.h"
 
 #include "AudioOutput.h"
+#include "MediaBackend.h"
 
 #include <QCoreApplication>
-#include <QTextToSpeech>
 #include <QTimer>
 
 #include <algorithm>
@@ -122,84 +122,17 @@ void SpeechQueue::giveUp()
 
 namespace {
 
-// Qt's engine reports the end of an utterance as a return to Ready after Speaking. Its changes
-// of state come from the engine's own thread after the fact, so a Ready that comes before
-// the current text has started belongs to one that was stopped.
-class QtSpeechEngine : public SpeechEngine
+std::unique_ptr<SpeechEngine> qtSpeechEngine(SpeechQueue &queue)
 {
-public:
-    static std::unique_ptr<SpeechEngine> create(SpeechQueue &queue)
-    {
-        if (!QCoreApplication::instance() || !AudioOutput::available())
-            return nullptr;
-        const QString flite = QStringLiteral("flite");
-        auto tts = QTextToSpeech::availableEngines().contains(flite)
-            ? std::make_unique<QTextToSpeech>(flite)
-            : std::make_unique<QTextToSpeech>();
-        // With no audio device the engine loads in the Ready state with its fault noted, and
-        // only fails on its first text.
-        if (tts->state() == QTextToSpeech::Error
-            || tts->errorReason() != QTextToSpeech::ErrorReason::NoError
-            || tts->availableVoices().isEmpty())
-            return nullptr;
-        return std::make_unique<QtSpeechEngine>(queue, std::move(tts));
-    }
-
-    QtSpeechEngine(SpeechQueue &queue, std::unique_ptr<QTextToSpeech> tts)
-        : m_queue(queue), m_tts(std::move(tts))
-    {
-        QObject::connect(m_tts.get(), &QTextToSpeech::stateChanged, m_tts.get(),
-                         [this](QTextToSpeech::State state) { changed(state); });
-    }
-    ~QtSpeechEngine() override { m_tts->disconnect(); }
-
-    bool say(const QString &text) override
-    {
-        if (m_tts->state() == QTextToSpeech::Error)
-            return false;
-        m_active = true;
-        m_started = false;
-        m_tts->say(text);
-        return true;
-    }
-
-    void stop() override
-    {
-        m_active = false;
-        m_tts->stop();
-    }
-
-private:
-    void changed(QTextToSpeech::State state)
-    {
-        switch (state) {
-        case QTextToSpeech::Speaking:
-            m_started = m_active;
-            break;
-        case QTextToSpeech::Ready:
-            if (m_active && m_started) {
-                m_active = false;
-                m_queue.ended();
-            }
-            break;
-        case QTextToSpeech::Error:
-            m_active = false;
-            m_queue.failed();
-            break;
-        case QTextToSpeech::Paused:
-            break;
-        }
-    }
-
-    SpeechQueue &m_queue;
-    std::unique_ptr<QTextToSpeech> m_tts;
-    bool m_active = false;
-    bool m_started = false;
-};
+    if (!QCoreApplication::instance() || !AudioOutput::available())
+        return nullptr;
+    return MediaBackend::instance()->speechEngine([&queue] { queue.ended(); },
+                                                  [&queue] { queue.failed(); });
+}
 
 SpeechQueue &realQueue()
 {
-    static SpeechQueue queue(&QtSpeechEngine::create);
+    static SpeechQueue queue(&qtSpeechEngine);
     return queue;
 }
 

@@ -3,9 +3,9 @@
 # standard place, and the installed program starting headless with a private HOME, finding
 # its own data folder and installing the shipped database into Documents. Then, with the
 # installed data folder gone, it must not reach for the build tree's copy instead.
-#   install_and_start.sh <cmake> <build folder> <app id> <bindir> <datadir> <docdir>
+#   install_and_start.sh <cmake> <build folder> <app id> <bindir> <datadir> <docdir> <libdir>
 set -uo pipefail
-cmake=$1 build=$2 id=$3 bindir=$4 datadir=$5 docdir=$6
+cmake=$1 build=$2 id=$3 bindir=$4 datadir=$5 docdir=$6 libdir=$7
 
 tmp=$(mktemp -d)
 pid=""
@@ -31,10 +31,15 @@ data=$prefix/$datadir/tarnwick
 for f in "$bindir/tarnwick" "$datadir/tarnwick/MOX5D.rsd" "$datadir/tarnwick/splash1.aif" "$datadir/tarnwick/UserGuide.pdf" "$datadir/tarnwick/index.html" "$datadir/tarnwick/vidMOX5D" \
     "$datadir/tarnwick/base dictionary/MagicSpeller SCOWL-6 base dict" \
     "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml" \
-    "$datadir/icons/hicolor/256x256/apps/$id.png" "$docdir/LICENSE"; do
+    "$datadir/icons/hicolor/256x256/apps/$id.png" "$docdir/LICENSE" \
+    "$libdir/tarnwick/libtarnwick-media.so"; do
     [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/$bindir/tarnwick" ] || fail "the program is not executable"
+# The media framework comes with the first sound, through the module: the program's own
+# start does not load it.
+ldd "$prefix/$bindir/tarnwick" | grep -qE "Multimedia|TextToSpeech" \
+    && fail "the program links the media framework itself"
 for d in Resources Pictures; do
     [ -n "$(ls -A "$data/$d" 2>/dev/null)" ] || fail "empty or missing: $datadir/tarnwick/$d"
 done
@@ -99,6 +104,8 @@ if grep -q "^No sound output" "$tmp/log"; then
     [ "$(grep -c "^No sound output" "$tmp/log")" -eq 1 ] || fail "the missing sound output was reported more than once"
     grep -qiE "alsa|pulseaudio|AL lib|qt\.multimedia" "$tmp/log" && fail "device errors without a sound output"
 fi
+# The start-up sound loads the installed sound and speech module.
+grep -q "module cannot be loaded" "$tmp/log" && fail "the installed program did not find its sound module"
 stop
 
 mv "$data" "$tmp/data-aside"

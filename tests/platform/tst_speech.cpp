@@ -1,3 +1,4 @@
+#include "MediaBackend.h"
 #include "SpeechService.h"
 #include "TestMain.h"
 #include "TestServices.h"
@@ -156,6 +157,10 @@ private Q_SLOTS:
         run(queue, engine, {"A", "B"});
         QTRY_COMPARE(engine.log, (QStringList{"A", "[stop]", "B"}));
     }
+
+    // Sound and speech come from a module of their own, which a program run from the build
+    // tree finds in the build (the installed program's is checked by the install test).
+    void mediaModuleLoads() { QVERIFY(MediaBackend::instance()); }
 
     // Under offscreen with no audio device the real engine cannot speak: the caller must
     // neither wait nor see an error.

@@ -108,6 +108,20 @@ fi
 grep -q "module cannot be loaded" "$tmp/log" && fail "the installed program did not find its sound module"
 stop
 
+# Without its module the program runs silent, and says so once.
+module="$prefix/$libdir/tarnwick/libtarnwick-media.so"
+mv "$module" "$tmp/module-aside"
+start nomodule
+await "$documents/MOX5D.rsd"
+for _ in $(seq 50); do
+    grep -q "module cannot be loaded" "$tmp/log" && { sleep 0.5; break; }
+    sleep 0.1
+done
+[ "$(grep -c "module cannot be loaded" "$tmp/log")" -eq 1 ] \
+    || fail "a missing sound module was not reported once"
+stop
+mv "$tmp/module-aside" "$module"
+
 mv "$data" "$tmp/data-aside"
 start lost
 await "$documents"

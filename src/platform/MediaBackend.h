@@ -24,7 +24,7 @@ public:
     // Whether the machine has a sound output.
     virtual bool audioOutputPresent() = 0;
     // A sound or movie that plays into the default output when `sound`, and shows its
-    // pictures in `area` (null: none). Null when the file cannot be opened.
+    // pictures in `area` (null: none). A file that cannot be played plays nothing.
     virtual std::unique_ptr<MediaPlayback> open(const QString &file, QWidget *area,
                                                 bool sound) = 0;
     // A speech engine that reports each utterance's end and its failures through the two
@@ -33,6 +33,7 @@ public:
                                                        std::function<void()> failed) = 0;
 };
 
-// What the module exports, under C linkage: its back end, owned by the module.
+// The function the module exports under C linkage, by this name: its back end, which the
+// module owns.
 using MediaBackendEntry = MediaBackend *(*)();
 inline constexpr char kMediaBackendEntry[] = "tarnwick_media_backend";

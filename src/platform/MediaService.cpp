@@ -2,7 +2,6 @@
 
 #include "AudioOutput.h"
 #include "FirstPaint.h"
-
 #include "MediaBackend.h"
 
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "DatabaseRecord.h"
 #include "SqliteConnection.h"
 #include "UnicodeUpper.h"
+#include "Values.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ bool takesWrites(const QString &file, sqlite3 *db, QString &reason)
         reason = QStringLiteral("the file is read-only");
         return false;
     }
-    const QFileInfo info(file);
+    // SQLite makes its journal beside the file that a link leads to.
+    const QFileInfo info(QFileInfo(file).canonicalFilePath());
     QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.") + info.fileName()
                          + QStringLiteral("-XXXXXX"));
     if (!probe.open()) {
@@ -115,23 +117,34 @@ RecordSet Database::read(const QString &table, const QString &sql, const SqlPara
     return RecordSet::read(m_conn, table, std::move(stmt));
 }
 
-QString Database::selectValue(const QString &sql, const SqlParams &params)
+std::optional<QString> Database::readValue(const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
-        return {};
+        return std::nullopt;
     const Statement stmt = m_conn->prepare(sql, params);
     if (!stmt)
-        return {};
-    QString value;
+        return std::nullopt;
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_ROW) {
-        value
-            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
-                                sqlite3_column_bytes(stmt.get(), 0));
-    } else if (rc != SQLITE_DONE) {
-        m_conn->logError(sql);
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
+                                 sqlite3_column_bytes(stmt.get(), 0));
     }
-    return value;
+    if (rc != SQLITE_DONE) {
+        m_conn->logError(sql);
+        return std::nullopt;
+    }
+    return QString();
+}
+
+std::optional<qint64> Database::readNumber(const QString &sql, const SqlParams &params)
+{
+    const std::optional<QString> value = readValue(sql, params);
+    return value ? std::optional<qint64>(val(*value)) : std::nullopt;
+}
+
+QString Database::selectValue(const QString &sql, const SqlParams &params)
+{
+    return readValue(sql, params).value_or(QString());
 }
 
 bool Database::SQLExecute(const QString &sql, const SqlParams &params)

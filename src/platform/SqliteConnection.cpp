@@ -132,12 +132,16 @@ bool SqliteConnection::execute(const QString &sql, const QList<QVariant> &params
     return run(prepare(sql, params), sql);
 }
 
-void SqliteConnection::rollBackSavepoint(const QString &name)
+void SqliteConnection::rollBack(const QString &savepoint)
 {
-    const QString rollBack = QStringLiteral("ROLLBACK TO ") + quoted(name);
-    const QString release = QStringLiteral("RELEASE ") + quoted(name);
-    run(prepareStatement(rollBack, {}), rollBack);
-    run(prepareStatement(release, {}), release);
+    if (sqlite3_get_autocommit(m_db) != 0)
+        return;
+    const QStringList statements = savepoint.isEmpty()
+        ? QStringList{QStringLiteral("ROLLBACK")}
+        : QStringList{QStringLiteral("ROLLBACK TO ") + quoted(savepoint),
+                      QStringLiteral("RELEASE ") + quoted(savepoint)};
+    for (const QString &sql : statements)
+        run(prepareStatement(sql, {}), sql);
 }
 
 bool SqliteConnection::run(Statement stmt, const QString &sql)

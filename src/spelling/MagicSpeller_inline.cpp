@@ -79,13 +79,14 @@ void MagicSpeller_CMchoose(SpellMenuChoice kind, const QString &choice)
     case SpellMenuChoice::NoSpellingError:
         break;
     case SpellMenuChoice::Learn:
+        // A word that was not learned keeps its mark: it is still unknown.
         if (MagicSpellerUserDictLoc.isEmpty())
             MsgBox(QStringLiteral(
                 "The user dictionary could not be found. The word has not been learned."));
         else if (!appendToUserDictionary(area->SelText()))
-            MsgBox(QStringLiteral(
-                "The user dictionary could not be opened. The word has not been learned."));
-        area->setSelTextColor(standardText);
+            MsgBox(userDictionaryNotStored());
+        else
+            area->setSelTextColor(standardText);
         break;
     case SpellMenuChoice::Suggestion:
         area->setSelText(choice);

@@ -28,6 +28,8 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
     if (questions.RecordCount() == 0)
         return {};
     Transaction tx(db);
+    if (!tx.isOpen())
+        return {};
     // A number guessed without the stored ones could file this session beside another.
     const QString number = nextSessionNumber(db);
     if (number.isEmpty())

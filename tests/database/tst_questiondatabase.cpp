@@ -150,10 +150,10 @@ private Q_SLOTS:
             QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Settings1 SET User = 'linked'")));
             db.Disconnect();
             QVERIFY(QFileInfo(Folders::databaseFile()).isSymLink());
-            Database target;
-            target.setDatabaseFile(folder + QStringLiteral("/elsewhere/bank.rsd"));
-            QVERIFY(target.Connect());
-            QCOMPARE(target.selectValue(QStringLiteral("SELECT User FROM Settings1")),
+            Database linked;
+            linked.setDatabaseFile(folder + QStringLiteral("/elsewhere/bank.rsd"));
+            QVERIFY(linked.Connect());
+            QCOMPARE(linked.selectValue(QStringLiteral("SELECT User FROM Settings1")),
                      QStringLiteral("linked"));
         }
     }

@@ -69,7 +69,8 @@ bool Database::Connect()
         refuse(m_file, errorOf(raw));
         return false;
     }
-    sqlite3_busy_timeout(raw, 2000);
+    // Another program's write lock is waited for a few seconds before a write gives up.
+    sqlite3_busy_timeout(raw, 5000);
     registerUnicodeUpper(raw);
     // Reading the schema fails on a file that is not a database.
     if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)

@@ -372,8 +372,8 @@ private Q_SLOTS:
                 push("cmdClone");
             } else {
                 auto *chapters = m_window->control<PopupMenu>(QStringLiteral("cmb1"));
+                // The user's choice, once: the change handler runs on it.
                 chapters->setCurrentIndex(chapters->findText(QStringLiteral("Bleeding")));
-                m_window->cmb1_Change();
             }
             QVERIFY(errors.count() > 0);
         }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +16,7 @@ namespace {
 // them that the word-list tool tells apart.
 const char kGeneralList[] = "aspirin\ntriage\nremains\nanemic\nileum\n";
 const char kAffixes[] = "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n";
-const char kDictionary[] = "10\n"
+const char kDictionary[] = "9\n"
                            "asprin/S\n" // a letter left out of a general word
                            "aspirinn\n" // a letter added
                            "traige\n" // two neighbours swapped
@@ -32,6 +33,7 @@ struct Run
     int exitCode = -1;
     QString errors;
     QSet<QString> stored; // lower-cased
+    QStringList lines;
 };
 
 } // namespace
@@ -72,8 +74,10 @@ class MakeSpellStoreTest : public QObject
         if (const auto store = SpellStore::open(path("store"))) {
             for (const QString &item : store->itemNames()) {
                 if (item.endsWith(u"_start")) {
-                    for (const QStringView word : store->words(item).lines())
+                    for (const QStringView word : store->words(item).lines()) {
                         run.stored.insert(word.toString().toLower());
+                        run.lines.append(word.toString());
+                    }
                 }
             }
         }
@@ -127,6 +131,10 @@ private Q_SLOTS:
         for (const char *word :
              {"aspirin", "triage", "canula", "canulas", "anaemic", "ileus", "ketamine"})
             QVERIFY2(run.stored.contains(QString::fromLatin1(word)), word);
+        // The general list's spelling only, so that suggestions offer it.
+        QCOMPARE(run.lines.filter(QRegularExpression(QStringLiteral("^triage$"),
+                                                     QRegularExpression::CaseInsensitiveOption)),
+                 QStringList{QStringLiteral("triage")});
     }
 
     void unreadableDecisionsAreRefused_data()

@@ -18,6 +18,7 @@
 // count, lines that begin with a blank are comments, entries of up to three characters are
 // left out, and each word stands with every form that its flags (after '/') make by the rules
 // of the --affixes file, the word first.
+// A dictionary's form that a plain list holds in another letter case is left out.
 // With --decisions, each entry of a Hunspell dictionary that is no word of the plain lists or
 // of the bank (in any letter case) but lies one transposition, one deletion or one insertion
 // from one of them, in itself or in one of its forms, must have its decision in that file:
@@ -169,8 +170,9 @@ void addWord(const QString &word, QStringList &words, QSet<QString> &seen)
         words.append(word);
 }
 
-// Whether a Hunspell dictionary's entry goes into the store, given its word and its forms.
-using EntryFilter = std::function<bool(const QString &entry, const QStringList &forms)>;
+// The forms of a Hunspell dictionary's entry that go into the store, given its word and all
+// its forms.
+using EntryFilter = std::function<QStringList(const QString &entry, const QStringList &forms)>;
 
 bool readWordFile(const QString &path, const AffixRules *affixes, const EntryFilter &admit,
                   QStringList &words, QSet<QString> &seen, QString &error)
@@ -201,9 +203,7 @@ bool readWordFile(const QString &path, const AffixRules *affixes, const EntryFil
             const QString word = entry.left(slash).toString();
             const QStringList forms
                 = affixes->expand(word, slash < 0 ? QStringView() : entry.mid(slash + 1));
-            if (!admit(word, forms))
-                continue;
-            for (const QString &form : forms)
+            for (const QString &form : admit(word, forms))
                 addWord(form, words, seen);
             continue;
         }
@@ -310,6 +310,7 @@ int main(int argc, char **argv)
     QStringList words;
     QSet<QString> seen;
     NearWords trusted;
+    QSet<QString> plainLowerCased;
     struct Undecided
     {
         QString entry;
@@ -319,17 +320,21 @@ int main(int argc, char **argv)
     QList<Undecided> undecided;
     qsizetype leftOut = 0;
     const EntryFilter admit = [&](const QString &entry, const QStringList &forms) {
-        if (decisionsPath.isEmpty())
-            return true;
-        switch (decisions.of(entry)) {
-        case Decisions::LeaveOut:
-            ++leftOut;
-            return false;
-        case Decisions::Keep:
-            return true;
-        case Decisions::Undecided:
-            break;
+        // A form that a plain list holds in another letter case stays out: the lookup ignores
+        // case, and suggestions offer the plain list's spelling ("Seton", not "seton").
+        QStringList stored;
+        for (const QString &form : forms) {
+            if (!plainLowerCased.contains(form.toLower()))
+                stored.append(form);
         }
+        const Decisions::Verdict verdict
+            = decisionsPath.isEmpty() ? Decisions::Keep : decisions.of(entry);
+        if (verdict == Decisions::LeaveOut) {
+            ++leftOut;
+            return QStringList();
+        }
+        if (verdict == Decisions::Keep)
+            return stored;
         for (const QString &form : forms) {
             if (!isLookedUp(form))
                 continue;
@@ -340,15 +345,19 @@ int main(int argc, char **argv)
                 break;
             }
         }
-        return true;
+        return stored;
     };
-    bool trustedFilled = false;
+    bool plainListsRead = false;
     for (const QString &path : std::as_const(wordFiles)) {
-        if (isDictionary(path) && !decisionsPath.isEmpty() && !std::exchange(trustedFilled, true)) {
+        if (isDictionary(path) && !std::exchange(plainListsRead, true)) {
             for (const QString &word : std::as_const(words))
-                trusted.add(word);
-            for (const QString &word : bank.words())
-                trusted.add(word);
+                plainLowerCased.insert(word.toLower());
+            if (!decisionsPath.isEmpty()) {
+                for (const QString &word : std::as_const(words))
+                    trusted.add(word);
+                for (const QString &word : bank.words())
+                    trusted.add(word);
+            }
         }
         if (!readWordFile(path, affixPath.isEmpty() ? nullptr : &affixes, admit, words, seen,
                           error))

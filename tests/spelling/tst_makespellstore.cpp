@@ -14,7 +14,7 @@ namespace {
 
 // A general list, a bank and a Hunspell dictionary whose entries stand in every relation to
 // them that the word-list tool tells apart.
-const char kGeneralList[] = "aspirin\ntriage\nremains\nanemic\nileum\n";
+const char kGeneralList[] = "aspirin\ntriage\nremains\nanemic\nileum\ncannula\n";
 const char kAffixes[] = "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n";
 const char kDictionary[] = "9\n"
                            "asprin/S\n" // a letter left out of a general word
@@ -34,6 +34,7 @@ struct Run
     QString errors;
     QSet<QString> stored; // lower-cased
     QStringList lines;
+    QStringList sevenLettersFromA; // the item of seven-letter words from 'a' to 'e', in order
 };
 
 } // namespace
@@ -77,6 +78,8 @@ class MakeSpellStoreTest : public QObject
                     for (const QStringView word : store->words(item).lines()) {
                         run.stored.insert(word.toString().toLower());
                         run.lines.append(word.toString());
+                        if (item == u"letters_7_a_e_start")
+                            run.sevenLettersFromA.append(word.toString());
                     }
                 }
             }
@@ -135,6 +138,11 @@ private Q_SLOTS:
         QCOMPARE(run.lines.filter(QRegularExpression(QStringLiteral("^triage$"),
                                                      QRegularExpression::CaseInsensitiveOption)),
                  QStringList{QStringLiteral("triage")});
+        // The bank's word first, then the general list's, then the dictionary's, though the
+        // dictionary stood first on the command line.
+        QCOMPARE(run.sevenLettersFromA,
+                 (QStringList{QStringLiteral("cannula"), QStringLiteral("aspirin"),
+                              QStringLiteral("canulas"), QStringLiteral("anaemic")}));
     }
 
     void unreadableDecisionsAreRefused_data()

@@ -269,7 +269,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString usage = QStringLiteral(
         "usage: makespellstore --out STORE [--bank QUESTION-DATABASE] [--affixes AFFIX-FILE] "
-        "WORD-FILE...");
+        "[--decisions DECISION-FILE] WORD-FILE...");
     QString out, bankPath, affixPath, decisionsPath;
     QStringList wordFiles;
     const QStringList args = app.arguments().mid(1);

@@ -148,6 +148,17 @@ inline void ratioLine(const QString &operation, double ours, double floor, doubl
           << Qt::endl;
 }
 
+// The column titles of the table that ratioLine() fills, the first column `width` wide.
+inline QString ratioHeading(int width)
+{
+    return QStringLiteral("%1 %2 %3 %4  %5\n")
+        .arg(QStringLiteral("operation"), -width)
+        .arg(QStringLiteral("ours ms"), 9)
+        .arg(QStringLiteral("floor ms"), 9)
+        .arg(QStringLiteral("ratio"), 6)
+        .arg(QStringLiteral("target"));
+}
+
 // A time limit set for a bank of 50,000 questions, grown in proportion for a larger one: the
 // work is linear in the bank, and its ratio to the floor is what must hold at every size.
 inline double limitForBank(double limit, qint64 questions)

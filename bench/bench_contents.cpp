@@ -58,13 +58,7 @@ int main(int argc, char **argv)
                  .arg(questions)
           << Qt::endl
           << Qt::endl
-          << QStringLiteral("%1 %2 %3 %4  %5")
-                 .arg(QStringLiteral("operation"), -44)
-                 .arg(QStringLiteral("ours ms"), 9)
-                 .arg(QStringLiteral("floor ms"), 9)
-                 .arg(QStringLiteral("ratio"), 6)
-                 .arg(QStringLiteral("target"))
-          << Qt::endl;
+          << ratioHeading(44);
 
     const double open = timed(
         [] {

@@ -161,13 +161,7 @@ int main(int argc, char **argv)
              "bare sqlite3"
           << Qt::endl
           << Qt::endl
-          << QStringLiteral("%1 %2 %3 %4  %5")
-                 .arg(QStringLiteral("operation"), -52)
-                 .arg(QStringLiteral("ours ms"), 9)
-                 .arg(QStringLiteral("floor ms"), 9)
-                 .arg(QStringLiteral("ratio"), 6)
-                 .arg(QStringLiteral("target"))
-          << Qt::endl;
+          << ratioHeading(52);
 
     // Each run closes the previous window first, untimed, so that the request builds a new one.
     std::vector<double> opens;

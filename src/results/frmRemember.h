@@ -202,6 +202,9 @@ private:
     // chapter with a high score; returns how many chapters it listed.
     int buildChapterTable();
     void showWorstFirst();
+    // The rebuild of "Show Me My Worst Chapters" without its stop of speech: the overall view
+    // from the stored results as they now stand.
+    void showOverallView();
     // The second line of the title: the first session's date and today's, or nothing when
     // there is no session yet.
     QString sessionDateRange();

@@ -213,15 +213,16 @@ private Q_SLOTS:
         }
     }
 
-    // An entry stays on its page while y + its line + k lines is the page height, and opens
-    // the next page at one unit more. The twelfth entry stands at y 600.
+    // An entry stays on its page while y + its line + k lines reaches the body's bottom, 13
+    // above the end of a page this high (the raised footer's 3, and its 10), and opens the
+    // next page at one unit more. The twelfth entry stands at y 600.
     void theReserveDecidesTheBreak_data()
     {
         QTest::addColumn<QString>("job");
         QTest::addColumn<qreal>("pageHeight");
         QTest::addColumn<int>("onFirstPage");
         for (const TermJob &job : kJobs) {
-            const qreal exact = 600 + 12.5 + job.reserveLines * 12.5;
+            const qreal exact = 600 + 12.5 + job.reserveLines * 12.5 + 13;
             QTest::addRow("%s, equal", job.name) << job.name << exact << 12;
             QTest::addRow("%s, one over", job.name) << job.name << exact - 1 << 11;
         }

@@ -340,15 +340,17 @@ private Q_SLOTS:
 
         run(QStringLiteral("single"));
 
-        // A row needs its own 12.5 points and eight lines more below it: the 23rd row stands
-        // at 600 (600 + 112.5 fits 720), the 24th opens page 2 under its chapter's title.
+        // A row needs its own 12.5 points and eight lines more below it: the 22nd row stands
+        // at 575 (575 + 112.5 stays above the body's bottom at 707), the 23rd opens page 2
+        // under its chapter's title.
         QCOMPARE(m_print.pages.size(), 2);
         QStringList first{"Custom", kFooter, "1"};
-        for (int n = 1; n <= 23; ++n)
+        for (int n = 1; n <= 22; ++n)
             first << QStringLiteral("%1)  A B C D").arg(n);
         QCOMPARE(m_print.texts(0), first);
-        QCOMPARE(m_print.texts(1),
-                 (QStringList{"C25", kFooter, "2", "24)  A B C D", "25)  A B C D"}));
+        QCOMPARE(
+            m_print.texts(1),
+            (QStringList{"C25", kFooter, "2", "23)  A B C D", "24)  A B C D", "25)  A B C D"}));
         for (int page = 0; page < 2; ++page) {
             const auto &texts = m_print.pages.at(page);
             for (qsizetype i = 3; i < texts.size(); ++i) {

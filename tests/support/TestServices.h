@@ -8,6 +8,7 @@
 #include "ProgressService.h"
 #include "QuitService.h"
 #include "SpeechService.h"
+#include "TextSize.h"
 #include "UrlService.h"
 
 #include <QApplication>
@@ -114,13 +115,13 @@ public:
 // measured simply, half its size per character, a line 1.25 times its size and the baseline
 // its size below the top, so that layouts do not depend on the fonts installed. An aborted
 // job leaves no pages.
-// An installed typeface other than the application's, to tell whether a print-out sets the
-// typeface it was given; empty when the machine has only one.
+// An installed typeface other than the application's and the one that stands for "System",
+// to tell whether a print-out sets the typeface it was given; empty when there is none.
 inline QString otherFontFamily()
 {
-    const QString standard = QApplication::font().family();
+    const QStringList standard{QApplication::font().family(), systemFamily()};
     for (const QString &family : QFontDatabase::families()) {
-        if (family != standard && !QFontDatabase::isPrivateFamily(family))
+        if (!standard.contains(family) && !QFontDatabase::isPrivateFamily(family))
             return family;
     }
     return {};
@@ -243,6 +244,28 @@ private:
         RecordingPrint *m_print;
         bool m_aborted = false;
     };
+};
+
+// Writes every job into a PDF file instead of showing the print dialog, for as long as it
+// lives; the service it replaced comes back after it.
+class PdfPrint : public PrintService
+{
+public:
+    explicit PdfPrint(const QString &file, QPageSize::PageSizeId paper = QPageSize::A4)
+        : m_file(file), m_paper(paper), m_previous(&PrintService::current())
+    {
+        install(this);
+    }
+    ~PdfPrint() override { install(m_previous); }
+    std::unique_ptr<PrintJob> begin(const QString &title) override
+    {
+        return PrintService::pdf(m_file, title, m_paper);
+    }
+
+private:
+    QString m_file;
+    QPageSize::PageSizeId m_paper;
+    PrintService *m_previous;
 };
 
 // Records progress instead of showing it: each job's label and total and every step, in

@@ -23,6 +23,8 @@ frmSplash *frmSplash::instance()
 void frmSplash::build()
 {
     WindowSettings settings;
+    // Named on the desktop's task bar and window list as the program's other windows are.
+    settings.title = QStringLiteral("Tarnwick Version 5.0");
     settings.width = 850;
     settings.height = 578;
     settings.frame = WindowSettings::Floating;

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Database.h"
 #include "Fixture.h"
 #include "Line.h"
@@ -11,8 +12,11 @@
 #include "frmContents.h"
 #include "frmMain.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 namespace {
@@ -99,7 +103,7 @@ const Designed kDesign[] = {
     {"optCustomTitle", "RadioButton", {628, 90, 141, 18}, "Custom Title"},
     {"recTitleColor", "Rectangle", {472, 233, 61, 51}, nullptr},
     {"recTextColor", "Rectangle", {648, 233, 61, 51}, nullptr},
-    {"popFont", "PopupMenu", {371, 360, 222, 40}, "Change Font"},
+    {"popFont", "PopupMenu", {371, 360, 222, 24}, "Change Font"},
     {"txtFont", "TextField", {373, 327, 220, 21}, nullptr},
     {"cmdRestore", "PushButton", {441, 393, 77, 20}, "Defaults"},
     {"txtFontSize", "TextField", {739, 326, 51, 22}, nullptr},
@@ -308,6 +312,39 @@ private Q_SLOTS:
         for (const QString &kind : kKinds)
             QVERIFY(!w->control<RadioButton>(kind)->Value());
         QCOMPARE(w->recTitleColor()->BorderWidth(), 1);
+    }
+
+    // Every caption on the blue backdrop, the labels' and the choices', reads at 4.5:1 or
+    // better wherever in its control its text may fall; the marks of the choices keep their
+    // dark colour on the indicators' white.
+    void everyCaptionReadsOnTheBackdrop()
+    {
+        openTestWindow(QStringLiteral("Burns"));
+        frmBuild *w = frmBuild::instance();
+        const QImage picture = Contrast::backdrop(w->content());
+        QStringList unreadable;
+        int captions = 0;
+        for (const QPointer<QObject> &object : w->controls()) {
+            auto *control = qobject_cast<QWidget *>(object.data());
+            const bool caption = qobject_cast<QLabel *>(control)
+                || qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control);
+            if (!caption || control->isHidden())
+                continue;
+            ++captions;
+            const QRect area(control->mapTo(w->content(), QPoint(0, 0)), control->size());
+            const double ratio = Contrast::overPicture(
+                control->palette().color(QPalette::WindowText), picture, area);
+            if (ratio < Contrast::kReadable)
+                unreadable
+                    << QStringLiteral("%1 %2").arg(control->objectName()).arg(ratio, 0, 'f', 2);
+        }
+        QCOMPARE(captions, 20);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+        const QList<QAbstractButton *> choices{w->optNoAnswers(), w->optDefaultTitle(),
+                                               w->chkNumbered()};
+        for (const QAbstractButton *choice : choices)
+            QVERIFY(Contrast::ratio(choice->palette().color(QPalette::Text), Qt::white)
+                    >= Contrast::kReadable);
     }
 
     void aPrintKindEnablesBuildTest_data()

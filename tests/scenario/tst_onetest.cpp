@@ -644,12 +644,18 @@ private:
 
     void closeTerms()
     {
+        leave(QStringLiteral("terminology"), frmTerms::instance(), frmTerms::instance()->cmdExit());
+    }
+
+    // Leaves the window by its Exit button or by its close box.
+    void leave(const QString &name, Window *window, PushButton *exitButton)
+    {
         const bool exit = m_random.bounded(2u) == 0;
-        log(exit ? QStringLiteral("terminology: Exit") : QStringLiteral("terminology: close box"));
+        log(name + (exit ? QStringLiteral(": Exit") : QStringLiteral(": close box")));
         if (exit)
-            frmTerms::instance()->cmdExit()->Push();
+            exitButton->Push();
         else
-            frmTerms::instance()->close();
+            window->close();
     }
 
     void openVocab()
@@ -667,13 +673,8 @@ private:
 
     void closeVocab()
     {
-        const bool exit = m_random.bounded(2u) == 0;
-        log(exit ? QStringLiteral("vocabulary builder: Exit")
-                 : QStringLiteral("vocabulary builder: close box"));
-        if (exit)
-            frmVocab::instance()->cmdExit()->Push();
-        else
-            frmVocab::instance()->close();
+        leave(QStringLiteral("vocabulary builder"), frmVocab::instance(),
+              frmVocab::instance()->cmdExit());
     }
 
     // --- The menu bars ------------------------------------------------------------------------

@@ -204,6 +204,7 @@ private Q_SLOTS:
         QCOMPARE(m_contents->List1()->currentItem()->text(), QStringLiteral("Roofs"));
 
         // No row: nothing current, nothing to load or delete.
+        choose(QStringLiteral("Roofs"));
         m_contents->List1()->clearSelection();
         QCOMPARE(m_contents->txtK()->text(), QString());
         QVERIFY(!m_contents->cmdDelete()->isEnabled());

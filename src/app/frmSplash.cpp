@@ -103,7 +103,12 @@ void frmSplash::cmdLaunch_Action()
 
 void frmSplash::cmdExit_Action()
 {
-    Quit(0);
+    // Once the table of contents is open, quitting is its business: a test in progress is
+    // filed first.
+    if (frmContents *contents = WindowRegistry::openInstance<frmContents>())
+        contents->quitProgram();
+    else
+        Quit(0);
 }
 
 bool frmSplash::CloseRequested()

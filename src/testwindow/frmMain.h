@@ -9,6 +9,8 @@
 #include "RecordSet.h"
 #include "TextField.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QAction;
@@ -25,6 +27,24 @@ class frmMain : public ElasticWindow
     Q_OBJECT
 public:
     static frmMain *instance();
+
+    // The test window whose question set a print-out reads, while this lives: the open one,
+    // or else one made only to print the table of contents' current chapter, which is never
+    // shown, asks nothing and is closed unended at the end, so that it files nothing.
+    class PrintSet
+    {
+    public:
+        PrintSet();
+        ~PrintSet();
+        PrintSet(const PrintSet &) = delete;
+        PrintSet &operator=(const PrintSet &) = delete;
+        // Null once the work has closed it.
+        frmMain *window() const { return m_window; }
+
+    private:
+        QPointer<frmMain> m_window;
+        bool m_made = false;
+    };
 
     // The working state, as every window may read and write it.
     RecordSet rs; // the current question set; its cursor is the question on show

@@ -555,11 +555,23 @@ private Q_SLOTS:
         QCOMPARE(stored().fontmain, QStringLiteral("Stored Face"));
     }
 
+    // Exit restyles the open test window, and takes it up again only when it was on show as
+    // the printing centre opened: one hidden then is no test the user was taking.
+    void exitRestylesAndShowsTheTestWindow_data()
+    {
+        QTest::addColumn<bool>("onShow");
+        QTest::addRow("on show") << true;
+        QTest::addRow("hidden") << false;
+    }
     void exitRestylesAndShowsTheTestWindow()
     {
+        QFETCH(bool, onShow);
         frmMain *main = openTestWindow(QStringLiteral("Burns"));
-        main->hide();
+        if (onShow)
+            main->Show();
         frmBuild *w = frmBuild::instance();
+        // Minimised or behind other windows: Exit brings it back.
+        main->hide();
         w->txtFont()->setText(QStringLiteral("Exit Face"));
         w->txtFontSize()->setText(QStringLiteral("19"));
         w->cmdChange()->Push();
@@ -567,7 +579,7 @@ private Q_SLOTS:
         w->cmdExit()->Push();
         QVERIFY(!WindowRegistry::isOpen<frmBuild>());
         QVERIFY(!w->isVisible());
-        QVERIFY(main->isVisible());
+        QCOMPARE(main->isVisible(), onShow);
         QCOMPARE(main->txtQuestion()->font().family(), QStringLiteral("Exit Face"));
         QCOMPARE(main->txtQuestion()->font().pixelSize(), 19);
     }
@@ -586,6 +598,38 @@ private Q_SLOTS:
         QCOMPARE(main->txtQuestion()->font().family(), QStringLiteral("Stored Face"));
     }
 
+    // Opened with no test window (from the vocabulary builder), the centre prints the current
+    // chapter's set without leaving a test window behind, and neither it nor its Exit files a
+    // test: the last session stays as it was.
+    void withoutATestWindowNoTestIsMadeOrFiled()
+    {
+        m_progress.reset();
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        frmBuild *w = frmBuild::instance();
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QCOMPARE(w->txtTestTitle()->text(), QStringLiteral("Burns"));
+        QCOMPARE(w->txtCount()->text(), QStringLiteral("2"));
+
+        w->cmdAnswers()->Push();
+        QCOMPARE(m_progress.totals, QList<int>{2});
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        w->optDefaultTitle()->setValue(true);
+        QCOMPARE(w->txtTestTitle()->text(), QStringLiteral("Burns"));
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+
+        w->cmdExit()->Push();
+        QVERIFY(!WindowRegistry::isOpen<frmBuild>());
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter || '|' || Count FROM Settings1")),
+                 QStringLiteral("Burns|0"));
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT Minutes FROM Chapters WHERE Chapter = "
+                                               "'Burns'")),
+                 QStringLiteral("0"));
+    }
+
 private:
     // The test window on `chapter` of a fresh bank, opened as the table of contents does.
     static frmMain *openTestWindow(const QString &chapter)
@@ -599,6 +643,8 @@ private:
     ScriptedColourPicker m_picker;
     RecordingSpeech m_speech;
     RecordingQuit m_quit;
+    RecordingPrint m_print;
+    ScriptedProgress m_progress;
     TestClock m_clock;
 };
 

@@ -363,7 +363,9 @@ private:
         frmTeach *editor = frmTeach::instance();
         editor->txtTeach()->setPlainText(text);
         editor->control<PushButton>(QStringLiteral("cmdSave"))->Push();
-        if (m_newMode)
+        // Nothing to store into: a new question refuses it, and so do blank fields without a
+        // question behind them.
+        if (m_newMode || !m_window->rs.hasRow())
             return;
         // Stored with the update it pushes; a refused update keeps it with the pending edit.
         m_edits[QStringLiteral("Teach")] = text;

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class ReportWriter;
@@ -262,6 +263,7 @@ public:
     bool UpDateMark(); // false when the mark could not be stored
     // A new pass: no position is marked answered.
     void clearMarks();
+    void topUpMarks(int positions); // -1, a count that could not be read, fails
     void CallMixColors();
     void CallAnswerShow();
     void FindChange();
@@ -535,6 +537,7 @@ private:
                      const std::function<void()> &showAfterwards = {});
     bool refuseWholeBank(); // a chapter command while every chapter is loaded
     bool m_resultQueued = false; // a spoken result waits; the next reading goes after it
+    std::optional<bool> m_choiceToCount; // a choice completing now: whether it was right
 
     // Sessions (frmMain_sessions.cpp).
     // The first step of both ways out: clears the pass's marks, stops speech and stores

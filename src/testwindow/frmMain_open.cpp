@@ -9,6 +9,7 @@
 #include "QuestionTable.h"
 #include "Rectangle.h"
 #include "SettingsTable.h"
+#include "StoreCheck.h"
 #include "TextSize.h"
 #include "Timer.h"
 #include "Values.h"
@@ -59,8 +60,11 @@ void frmMain::Open()
 
     // Marks left by a test that ended some other way would keep this test's answers from
     // counting; and every position of the largest set, the whole bank, needs its mark row.
-    clearMarks();
-    MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, kAll));
+    {
+        const StoreCheck once;
+        clearMarks();
+        topUpMarks(QuestionTable::count(MOX5D, kAll));
+    }
     wq = MarkTable::all(MOX5D);
 
     button("cmdTransfer")->show();

@@ -120,6 +120,8 @@ private Q_SLOTS:
         m_media.calls.clear();
         m_media.plays = m_media.stops = 0;
         m_media.movieSize = QSize(320, 240);
+        m_media.audible = true;
+        m_media.failure.clear();
         m_chooser.asked.clear();
         m_chooser.answers.clear();
     }
@@ -307,6 +309,18 @@ private Q_SLOTS:
         QCOMPARE(m_player->geometry(), before);
     }
 
+    // Without a sound output the movie still shows and plays, silent, its volume control off.
+    void withoutSoundTheMoviePlaysSilent()
+    {
+        m_media.audible = false;
+        m_window->cmdVideo()->Push();
+        QVERIFY(!m_player->isHidden());
+        QVERIFY(!controller<QWidget>("volume")->isEnabled());
+        controller<QToolButton>("play")->click();
+        QCOMPARE(m_media.plays, 1);
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
     // A file that is there but cannot be played says so once and leaves the player hidden.
     void anUnplayableVideoSaysSo()
     {
@@ -318,7 +332,6 @@ private Q_SLOTS:
         QVERIFY(!!m_player->isHidden());
         QTest::qWait(20);
         QCOMPARE(m_messages.shown.size(), 1);
-        m_media.failure.clear();
     }
 
     void movingOnHidesThePictureAndThePlayer()

@@ -107,8 +107,12 @@ QWidget *makeWidget(QWidget *parent, const ControlDesign &spec)
         return new ImageWell(parent);
     case ControlDesign::Line:
         return new Line(parent);
-    case ControlDesign::MoviePlayer:
-        return new MoviePlayer(parent);
+    case ControlDesign::MoviePlayer: {
+        auto *player = new MoviePlayer(parent);
+        player->setController(spec.hasController());
+        player->setAutoResize(spec.resizesToMovie());
+        return player;
+    }
     case ControlDesign::Custom:
         return spec.maker()(parent);
     case ControlDesign::Timer:

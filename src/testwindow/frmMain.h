@@ -412,6 +412,7 @@ public:
     bool txtAnswer_KeyDown(const QString &key);
     void cmdPicture_Action();
     void cmdVideo_Action();
+    void mov1_CannotPlay();
     void cmdTeach2_Action();
     void cmdImage_Action();
     void cmdSpell_Action();

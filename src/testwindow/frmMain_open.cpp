@@ -104,7 +104,12 @@ void frmMain::Open()
     UpdateDisplay();
 
     cmdPicture()->setVisible(!txtImage()->text().isEmpty());
-    control<MoviePlayer>(QStringLiteral("mov1"))->hide();
+    auto *player = control<MoviePlayer>(QStringLiteral("mov1"));
+    player->resize(0, 0);
+    player->hide();
+    // The player takes each movie's size itself; the window's resizing would put it back to
+    // its design rectangle.
+    Ignore(QStringLiteral("mov1"), true);
     cmdVideo()->setVisible(!txtVideo()->text().isEmpty());
 
     // Unlock, too, may have been left hidden by an earlier test that began with an empty chapter.

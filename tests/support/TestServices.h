@@ -62,14 +62,75 @@ public:
     QStringList opened;
     int plays = 0;
     int stops = 0;
+    // Every call to a playback but play and stop, as "cue", "pause", "seek 1500", "step -1",
+    // "volume 0.5".
+    QStringList calls;
+    // What a cue reports, at once: the movie opens with this size and length, or fails with
+    // this reason when there is one.
+    QSize movieSize{320, 240};
+    qint64 movieLength = 4000;
+    bool audible = true;
+    QString failure;
 
 private:
     struct Playback : MediaPlayback
     {
         explicit Playback(RecordingMedia *media) : m_media(media) {}
-        void play() override { ++m_media->plays; }
-        void stop() override { ++m_media->stops; }
+        void setReports(Reports reports) override { m_reports = std::move(reports); }
+        void cue() override
+        {
+            m_media->calls << QStringLiteral("cue");
+            if (!m_media->failure.isEmpty()) {
+                if (m_reports.failed)
+                    m_reports.failed(m_media->failure);
+                return;
+            }
+            if (m_reports.opened)
+                m_reports.opened(m_media->movieSize, m_media->audible);
+            progressed(0);
+        }
+        void play() override
+        {
+            ++m_media->plays;
+            playing(true);
+        }
+        void pause() override
+        {
+            m_media->calls << QStringLiteral("pause");
+            playing(false);
+        }
+        void stop() override
+        {
+            ++m_media->stops;
+            playing(false);
+        }
+        void seek(qint64 position) override
+        {
+            m_media->calls << QStringLiteral("seek %1").arg(position);
+            progressed(position);
+        }
+        void step(int pictures) override
+        {
+            m_media->calls << QStringLiteral("step %1").arg(pictures);
+        }
+        void setVolume(float volume) override
+        {
+            m_media->calls << QStringLiteral("volume %1").arg(volume);
+        }
+
+        void playing(bool on)
+        {
+            if (m_reports.playingChanged)
+                m_reports.playingChanged(on);
+        }
+        void progressed(qint64 position)
+        {
+            if (m_reports.progressed)
+                m_reports.progressed(position, m_media->movieLength);
+        }
+
         RecordingMedia *m_media;
+        Reports m_reports;
     };
 };
 

@@ -125,10 +125,15 @@ inline double loadAverage()
 
 // One line of a table with ratios: our figure, the floor's (none when 0 or less), their ratio
 // with `ratioDigits` decimals and the target (none when 0 or less: the figure is reported).
+// With `maxRatio` above 0, the figure must also stay within that many times its floor.
 inline void ratioLine(const QString &operation, double ours, double floor, double limit, int width,
-                      int ratioDigits, int targetWidth)
+                      int ratioDigits, int targetWidth, double maxRatio = 0)
 {
     const bool hasFloor = floor > 0;
+    QString target = limit > 0 ? QStringLiteral("< %1 ms").arg(limit) : QStringLiteral("reported");
+    if (limit > 0 && maxRatio > 0)
+        target += QStringLiteral(", <= %1x floor").arg(maxRatio);
+    const bool passed = ours < limit && (maxRatio <= 0 || (hasFloor && ours / floor <= maxRatio));
     out() << QStringLiteral("%1 %2 %3 %4  %5  %6")
                  .arg(operation, -width)
                  .arg(ours, 9, 'f', 2)
@@ -136,12 +141,61 @@ inline void ratioLine(const QString &operation, double ours, double floor, doubl
                  .arg(hasFloor ? QString::number(ours / floor, 'f', ratioDigits)
                                : QStringLiteral("-"),
                       6)
-                 .arg(limit > 0 ? QStringLiteral("< %1 ms").arg(limit) : QStringLiteral("reported"),
-                      -targetWidth)
-                 .arg(limit <= 0         ? QString()
-                          : ours < limit ? QStringLiteral("PASS")
-                                         : QStringLiteral("FAIL"))
+                 .arg(target, -targetWidth)
+                 .arg(limit <= 0   ? QString()
+                          : passed ? QStringLiteral("PASS")
+                                   : QStringLiteral("FAIL"))
           << Qt::endl;
+}
+
+// The column titles of the table that ratioLine() fills, the first column `width` wide.
+inline QString ratioHeading(int width)
+{
+    return QStringLiteral("%1 %2 %3 %4  %5\n")
+        .arg(QStringLiteral("operation"), -width)
+        .arg(QStringLiteral("ours ms"), 9)
+        .arg(QStringLiteral("floor ms"), 9)
+        .arg(QStringLiteral("ratio"), 6)
+        .arg(QStringLiteral("target"));
+}
+
+// A time limit set for a bank of 50,000 questions, grown in proportion for a larger one: the
+// work is linear in the bank, and its ratio to the floor is what must hold at every size.
+inline double limitForBank(double limit, qint64 questions)
+{
+    return limit * std::max(1.0, double(questions) / 50000);
+}
+
+// The statistics of the table of contents with bare sqlite3 calls on `db`: the counts, the
+// size of the bank and the incorrectly answered stems, every cell read as text; `chapter`
+// narrows them to one chapter when it is given.
+inline void bareStatistics(sqlite3 *db, const QByteArray &chapter = {})
+{
+    const bool one = !chapter.isNull();
+    const auto readAll = [db, &chapter](const QByteArray &sql, bool bound) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+        if (bound)
+            sqlite3_bind_text(stmt, 1, chapter.constData(), int(chapter.size()), SQLITE_STATIC);
+        qint64 bytes = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                sqlite3_column_text(stmt, c);
+                bytes += sqlite3_column_bytes(stmt, c);
+            }
+        }
+        sqlite3_finalize(stmt);
+        return bytes;
+    };
+    readAll(QByteArray("SELECT count(*), sum(X IN ('X', 'x')), sum(Remember IN ('R', 'r')), "
+                       "sum(Remember IN ('X', 'x')), sum((X IN ('X', 'x')) AND (Remember IN "
+                       "('X', 'x'))) FROM Questions")
+                + (one ? " WHERE Chapter = ?1" : ""),
+            one);
+    readAll("SELECT count(*) FROM Questions", false);
+    readAll(QByteArray("SELECT Question FROM Questions WHERE X IN ('X', 'x')")
+                + (one ? " AND Chapter = ?1" : "") + " ORDER BY rowid",
+            one);
 }
 
 // The heading of the table that line() fills.

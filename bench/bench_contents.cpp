@@ -9,6 +9,7 @@
 #include "ChapterTable.h"
 #include "Database.h"
 #include "QuestionDatabase.h"
+#include "QuestionTable.h"
 #include "SettingsTable.h"
 #include "WindowBench.h"
 #include "WindowRegistry.h"
@@ -18,46 +19,6 @@
 #include <QFileInfo>
 
 using namespace bench;
-
-namespace {
-
-// Reads every cell of `sql` on a connection opened once with the program's own settings.
-qint64 readAll(sqlite3 *db, const QByteArray &sql, const QByteArray &chapter)
-{
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
-    if (!chapter.isNull())
-        sqlite3_bind_text(stmt, 1, chapter.constData(), int(chapter.size()), SQLITE_STATIC);
-    qint64 bytes = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            sqlite3_column_text(stmt, c);
-            bytes += sqlite3_column_bytes(stmt, c);
-        }
-    }
-    sqlite3_finalize(stmt);
-    return bytes;
-}
-
-// The counts and the incorrectly answered stems, as the statistics need them; `chapter`
-// narrows them to one chapter when it is given.
-void bareStatistics(sqlite3 *db, const QByteArray &chapter = {})
-{
-    const bool one = !chapter.isNull();
-    readAll(db,
-            QByteArray("SELECT count(*), sum(X IN ('X', 'x')), sum(Remember IN ('R', 'r')), "
-                       "sum(Remember IN ('X', 'x')), sum((X IN ('X', 'x')) AND (Remember IN "
-                       "('X', 'x'))) FROM Questions")
-                + (one ? " WHERE Chapter = ?1" : ""),
-            chapter);
-    readAll(db, "SELECT count(*) FROM Questions", {});
-    readAll(db,
-            QByteArray("SELECT Question FROM Questions WHERE X IN ('X', 'x')")
-                + (one ? " AND Chapter = ?1" : "") + " ORDER BY rowid",
-            chapter);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -75,6 +36,7 @@ int main(int argc, char **argv)
 
     // The last session covered every chapter, so that the opening counts the whole bank.
     QString chapter;
+    int questions = 0;
     {
         Database db;
         if (!QuestionDatabase::connect(db))
@@ -83,10 +45,20 @@ int main(int argc, char **argv)
         session.Chapter = QStringLiteral("All");
         SettingsTable::saveLastSession(db, session);
         chapter = ChapterTable::list(db).Field(QStringLiteral("Chapter"));
+        questions = QuestionTable::count(db, QStringLiteral("All"));
     }
+    const auto row = [](const QString &operation, double ours, double floor, double limit,
+                        double maxRatio = 0) {
+        ratioLine(operation, ours, floor, limit, 44, 2, 24, maxRatio);
+    };
 
-    heading(QStringLiteral("Table of contents benchmark: %1; median of 7 runs, in ms")
-                .arg(QFileInfo(app.arguments().at(1)).fileName()));
+    out() << QStringLiteral("Table of contents benchmark: %1, %2 questions; median of 7 runs, "
+                            "in ms")
+                 .arg(QFileInfo(app.arguments().at(1)).fileName())
+                 .arg(questions)
+          << Qt::endl
+          << Qt::endl
+          << ratioHeading(44);
 
     const double open = timed(
         [] {
@@ -95,7 +67,8 @@ int main(int argc, char **argv)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         },
         7);
-    line(QStringLiteral("open (statistics of the whole bank)"), open, -1, 100);
+    row(QStringLiteral("open (statistics of the whole bank)"), open, -1,
+        limitForBank(100, questions));
 
     sqlite3 *bare = nullptr;
     sqlite3_open_v2(QFile::encodeName(file).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
@@ -111,15 +84,15 @@ int main(int argc, char **argv)
         contents->txtChapter()->setText(of);
         contents->cmdGet()->Push();
     };
-    line(QStringLiteral("statistics of the whole bank"),
-         timed([&] { statistics(QStringLiteral("All")); }, 7),
-         timed([&] { bareStatistics(bare); }, 7), 100);
-    line(QStringLiteral("statistics of one chapter (%1 questions)")
-             .arg(contents->txtDQuestionsChapter()->text().isEmpty()
-                      ? QStringLiteral("?")
-                      : contents->txtDQuestionsChapter()->text()),
-         timed([&] { statistics(chapter); }, 7),
-         timed([&] { bareStatistics(bare, chapter.toUtf8()); }, 7), 20);
+    row(QStringLiteral("statistics of the whole bank"),
+        timed([&] { statistics(QStringLiteral("All")); }, 7),
+        timed([&] { bareStatistics(bare); }, 7), limitForBank(100, questions), 1.5);
+    row(QStringLiteral("statistics of one chapter (%1 questions)")
+            .arg(contents->txtDQuestionsChapter()->text().isEmpty()
+                     ? QStringLiteral("?")
+                     : contents->txtDQuestionsChapter()->text()),
+        timed([&] { statistics(chapter); }, 7),
+        timed([&] { bareStatistics(bare, chapter.toUtf8()); }, 7), 20);
 
     sqlite3_close_v2(bare);
     WindowRegistry::closeAll();

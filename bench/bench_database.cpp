@@ -433,6 +433,9 @@ int main(int argc, char **argv)
           << Qt::endl;
     Bench::printHeader();
     Bench bench;
+    // The time limits of the whole-bank figures are set for 50,000 questions and grow in
+    // proportion for a larger bank; their ratio to the floor must hold at every size.
+    const double scale = std::max(1.0, double(questions) / 50000);
 
     // Whether an integrity check at opening would fit in a tenth of the launch (about
     // 11 ms of the 108 ms that bench_launch measures): ours opens and checks, the floor is
@@ -460,7 +463,7 @@ int main(int argc, char **argv)
     bench.measure(QStringLiteral("  the same beside a full scan"), 7, {5, 0}, loadChapter,
                   [&](int) { return bare.run(floorSql::chapterScan, {chapterUtf8}); });
     bench.measure(
-        QStringLiteral("load whole bank (%1 q)").arg(questions), 5, {300, 2},
+        QStringLiteral("load whole bank (%1 q)").arg(questions), 5, {300 * scale, 1.5},
         [&](int) {
             return qint64(QuestionTable::chapter(db, QStringLiteral("All")).RecordCount());
         },
@@ -474,7 +477,7 @@ int main(int argc, char **argv)
         [&](int) { return oursStatistics(db, chapter); },
         [&](int) { return floorStatistics(bare, chapterUtf8, floorSql::statisticsScan); });
     bench.measure(
-        QStringLiteral("statistics of the whole bank"), 7, {50, 2},
+        QStringLiteral("statistics of the whole bank"), 7, {50 * scale, 1.5},
         [&](int) { return oursStatisticsAll(db); }, [&](int) { return floorStatisticsAll(bare); });
 
     // Answers: each run answers another question of the loaded chapter, wrongly, so
@@ -539,7 +542,7 @@ int main(int argc, char **argv)
         });
 
     bench.measure(
-        QStringLiteral("full memory reset"), 5, {500, 0},
+        QStringLiteral("full memory reset"), 5, {500 * scale, 0},
         [&](int) { return qint64(QuestionTable::clearQuestionMemoryAndHighScores(db)); },
         [&](int) {
             const bool ok = bare.run("BEGIN") >= 0 && bare.run("UPDATE Questions SET X = ''") >= 0

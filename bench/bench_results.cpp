@@ -11,6 +11,7 @@
 #include "HistoryTable.h"
 #include "MessageService.h"
 #include "QuestionDatabase.h"
+#include "QuestionTable.h"
 #include "SpeechService.h"
 #include "UnicodeUpper.h"
 #include "WindowBench.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
-
 
 using namespace bench;
 
@@ -99,9 +99,9 @@ FloorResult floorAggregate(sqlite3 *db)
     return result;
 }
 
-void row(const QString &operation, double ours, double floor, double limit)
+void row(const QString &operation, double ours, double floor, double limit, double maxRatio = 0)
 {
-    ratioLine(operation, ours, floor, limit, 52, 1, 9);
+    ratioLine(operation, ours, floor, limit, 52, 2, 24, maxRatio);
 }
 
 // Closes the results window and deletes it, so that the next request builds a new one.
@@ -141,9 +141,13 @@ int main(int argc, char **argv)
     contents->Show();
 
     const FloorResult expected = floorAggregate(bare);
-    out() << QStringLiteral("Results window benchmark: %1, %2 sessions in %3 chapters; "
-                            "median of 7 runs, in ms")
+    Database db;
+    QuestionDatabase::connect(db);
+    const qint64 questions = QuestionTable::count(db, QStringLiteral("All"));
+    out() << QStringLiteral("Results window benchmark: %1, %2 questions, %3 sessions in %4 "
+                            "chapters; median of 7 runs, in ms")
                  .arg(QFileInfo(app.arguments().at(1)).fileName())
+                 .arg(questions)
                  .arg(expected.sessions)
                  .arg(expected.chapters)
           << Qt::endl
@@ -153,16 +157,11 @@ int main(int argc, char **argv)
                  .arg(loadAverage(), 0, 'f', 2)
           << Qt::endl
           << "floor: one grouped aggregate over Remember (count, sum, lowest, five bands per "
-             "upper-cased chapter), bare sqlite3"
+             "upper-cased chapter) and the table of contents' statistics of the whole bank, "
+             "bare sqlite3"
           << Qt::endl
           << Qt::endl
-          << QStringLiteral("%1 %2 %3 %4  %5")
-                 .arg(QStringLiteral("operation"), -52)
-                 .arg(QStringLiteral("ours ms"), 9)
-                 .arg(QStringLiteral("floor ms"), 9)
-                 .arg(QStringLiteral("ratio"), 6)
-                 .arg(QStringLiteral("target"))
-          << Qt::endl;
+          << ratioHeading(52);
 
     // Each run closes the previous window first, untimed, so that the request builds a new one.
     std::vector<double> opens;
@@ -175,8 +174,17 @@ int main(int argc, char **argv)
             opens.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const double open = median(opens);
-    const double floor = timed([bare] { floorAggregate(bare); }, 7);
-    row(QStringLiteral("open the results window (request to filled)"), open, floor, 300);
+    // The opening also shows the table of contents' statistics of the whole bank: its floor
+    // is the aggregate beside the bare statistics of the bank.
+    const double aggregate = timed([bare] { floorAggregate(bare); }, 7);
+    const double floor = timed(
+        [bare] {
+            floorAggregate(bare);
+            bareStatistics(bare);
+        },
+        7);
+    row(QStringLiteral("open the results window (request to filled)"), open, floor,
+        limitForBank(300, questions), 1.5);
 
     frmRemember *window = frmRemember::instance();
     row(QStringLiteral("  rebuild (\"Show Me My Worst Chapters\")"),
@@ -190,12 +198,10 @@ int main(int argc, char **argv)
             },
             7),
         -1, 0);
-    Database db;
-    QuestionDatabase::connect(db);
     row(QStringLiteral("  the history read (HistoryTable::sessions)"),
         timed([&db] { HistoryTable::sessions(db); }, 7), -1, 0);
     row(QStringLiteral("  the same, grouped by chapter (ChapterHistory)"),
-        timed([&db] { ChapterHistory history(HistoryTable::sessions(db)); }, 7), -1, 0);
+        timed([&db] { ChapterHistory history(HistoryTable::sessions(db)); }, 7), aggregate, 0);
     row(QStringLiteral("  chart of the worst-first list (cmdGraph1)"),
         timed([window] { window->cmdGraph1()->Push(); }, 7), -1, 0);
     row(QStringLiteral("  overall advice (CallTotalResultsAll)"),

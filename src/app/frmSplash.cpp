@@ -23,6 +23,8 @@ frmSplash *frmSplash::instance()
 void frmSplash::build()
 {
     WindowSettings settings;
+    // Named on the desktop's task bar and window list as the program's other windows are.
+    settings.title = QStringLiteral("Tarnwick Version 5.0");
     settings.width = 850;
     settings.height = 578;
     settings.frame = WindowSettings::Floating;
@@ -104,7 +106,12 @@ void frmSplash::cmdLaunch_Action()
 
 void frmSplash::cmdExit_Action()
 {
-    Quit(0);
+    // Once the table of contents is open, quitting is its business: a test in progress is
+    // filed first.
+    if (frmContents *contents = WindowRegistry::openInstance<frmContents>())
+        contents->quitProgram();
+    else
+        Quit(0);
 }
 
 bool frmSplash::CloseRequested()

@@ -7,9 +7,12 @@ const QList<Skin> &Skins::all()
     const QColor kNoFill;
     const QColor kBlack = rgb(0, 0, 0);
     const QColor kWhite = rgb(255, 255, 255);
-    const QColor kDark = rgb(80, 80, 80);
-    const QColor kSteel = rgb(84, 123, 141);
+    // Every list's text reads at 4.5:1 or better on its row and on the selected row, and the
+    // selected row stands out from the others.
+    const QColor kDark = rgb(60, 60, 60);
     const QColor kSilver = rgb(182, 184, 186);
+    // Silver dark enough for white text.
+    const QColor kPewter = rgb(112, 112, 112);
     // A selected row that stands out from the steel-blue and grey rows beside it.
     const QColor kDeepSteel = rgb(32, 56, 68);
     static const QList<Skin> catalogue = {
@@ -18,41 +21,41 @@ const QList<Skin> &Skins::all()
          L::Black},
         {QStringLiteral("Beach 1"), &Pictures::beach1, L::White, kDeepSteel, rgb(81, 119, 158),
          kWhite, &Pictures::beach1, &Pictures::beach1, &Pictures::beach1C, L::White},
-        {QStringLiteral("Beach 2"), &Pictures::Beach22, L::White, kDeepSteel, rgb(110, 151, 183),
+        {QStringLiteral("Beach 2"), &Pictures::Beach22, L::White, kDeepSteel, rgb(72, 110, 140),
          kWhite, &Pictures::Beach22, &Pictures::Beach22, &Pictures::Beach22c, L::White},
-        {QStringLiteral("Beach 3"), &Pictures::Beach3, L::White, kSteel, rgb(133, 150, 168), kWhite,
-         &Pictures::Beach3, &Pictures::Beach3, &Pictures::Beach3c, L::White},
-        {QStringLiteral("Beach 4"), &Pictures::Beach4, L::Black, kDeepSteel, rgb(88, 126, 165),
+        {QStringLiteral("Beach 3"), &Pictures::Beach3, L::White, kDeepSteel, rgb(100, 114, 130),
+         kWhite, &Pictures::Beach3, &Pictures::Beach3, &Pictures::Beach3c, L::White},
+        {QStringLiteral("Beach 4"), &Pictures::Beach4, L::Black, kDeepSteel, rgb(78, 112, 148),
          kWhite, &Pictures::Beach4, &Pictures::Beach4, &Pictures::Beach4c, L::Black},
-        {QStringLiteral("Beach 5"), &Pictures::Beach5, L::White, kDeepSteel, rgb(88, 126, 165),
+        {QStringLiteral("Beach 5"), &Pictures::Beach5, L::White, kDeepSteel, rgb(78, 112, 148),
          kWhite, &Pictures::Beach5, &Pictures::Beach5, &Pictures::Beach5c, L::White},
-        {QStringLiteral("Blue Linin"), &Pictures::back1, L::White, kSilver, rgb(94, 131, 182),
+        {QStringLiteral("Blue Linin"), &Pictures::back1, L::White, kDeepSteel, rgb(70, 104, 150),
          kWhite, &Pictures::back1, nullptr, &Pictures::bluec, L::White},
-        {QStringLiteral("Bluff"), &Pictures::Bluff, L::White, kDeepSteel, rgb(108, 144, 159),
-         kWhite, &Pictures::Bluff, &Pictures::Bluff, &Pictures::Bluffc, L::White},
+        {QStringLiteral("Bluff"), &Pictures::Bluff, L::White, kDeepSteel, rgb(74, 106, 120), kWhite,
+         &Pictures::Bluff, &Pictures::Bluff, &Pictures::Bluffc, L::White},
         {QStringLiteral("Breakers"), &Pictures::breakers, L::Mix, kDeepSteel, rgb(89, 114, 97),
          kWhite, &Pictures::breakers, &Pictures::breakers, &Pictures::BreakersC, L::Mix},
         {QStringLiteral("Dune"), &Pictures::Dune2, L::Black, kSilver, rgb(214, 221, 233), kBlack,
          &Pictures::Dune3, &Pictures::Dune2, &Pictures::Dune3c, L::Black},
-        {QStringLiteral("Fire"), &Pictures::Fire, L::White, kSilver, rgb(50, 50, 50), kWhite,
+        {QStringLiteral("Fire"), &Pictures::Fire, L::White, kPewter, rgb(50, 50, 50), kWhite,
          &Pictures::Fire, &Pictures::Fire, &Pictures::FireC, L::White},
-        {QStringLiteral("Gray"), &Pictures::Gray, L::White, rgb(70, 72, 74), rgb(154, 159, 163),
+        {QStringLiteral("Gray"), &Pictures::Gray, L::White, rgb(70, 72, 74), rgb(104, 108, 112),
          kWhite, &Pictures::Gray, &Pictures::Gray, &Pictures::Grayc, L::White},
         {QStringLiteral("Marrowdale 1"), &Pictures::Marrowdale11, L::Black, rgb(170, 200, 230),
          kNoFill, kDark, &Pictures::Marrowdale13, &Pictures::Marrowdale13, &Pictures::Whitec,
          L::Black},
-        {QStringLiteral("Marrowdale 2"), &Pictures::MarrowdaleNite, L::White, kSilver,
+        {QStringLiteral("Marrowdale 2"), &Pictures::MarrowdaleNite, L::White, kPewter,
          rgb(60, 84, 108), kWhite, &Pictures::MarrowdaleNite, &Pictures::MarrowdaleNite,
          &Pictures::MarrowdaleNitec, L::White},
-        {QStringLiteral("Popcycle"), &Pictures::popcycle, L::White, rgb(150, 70, 0),
-         rgb(84, 161, 237), kWhite, &Pictures::popcycle, &Pictures::popcycle, &Pictures::Whitec,
+        {QStringLiteral("Popcycle"), &Pictures::popcycle, L::White, rgb(110, 45, 0),
+         rgb(40, 110, 180), kWhite, &Pictures::popcycle, &Pictures::popcycle, &Pictures::Whitec,
          L::White},
-        {QStringLiteral("Plasma"), &Pictures::Plasma, L::White, kSilver, rgb(5, 89, 154), kWhite,
-         &Pictures::Plasma, &Pictures::Plasma, &Pictures::Plasmac, L::White},
+        {QStringLiteral("Plasma"), &Pictures::Plasma, L::White, rgb(10, 40, 80), rgb(5, 89, 154),
+         kWhite, &Pictures::Plasma, &Pictures::Plasma, &Pictures::Plasmac, L::White},
         {QStringLiteral("Tolland Cherry"), &Pictures::Cherry, L::White, rgb(242, 178, 198),
          rgb(235, 235, 235), kDark, &Pictures::Cherry, &Pictures::Cherry, &Pictures::Cherryc,
          L::White},
-        {QStringLiteral("Sunset"), &Pictures::sunset, L::White, rgb(232, 136, 49), rgb(127, 96, 84),
+        {QStringLiteral("Sunset"), &Pictures::sunset, L::White, rgb(130, 50, 0), rgb(127, 96, 84),
          kWhite, &Pictures::sunset, &Pictures::sunset, &Pictures::sunsetc, L::White},
         {QStringLiteral("White"), &Pictures::White, L::Black, kSilver, kWhite, kDark, nullptr,
          &Pictures::White, &Pictures::Whitec, L::Black},

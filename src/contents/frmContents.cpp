@@ -293,6 +293,9 @@ bool frmContents::mnuResetTimeCurrentChapter_Action()
 
 void frmContents::cmdGet_Action()
 {
+    // Every change of the current chapter, here or from another window, ends with this
+    // refresh.
+    chooseCurrentChapter();
     const QString chapter = txtK()->text();
     const bool all = QuestionDatabase::isAll(chapter);
     const int bank = QuestionTable::count(MOX5D, kAll);
@@ -406,19 +409,21 @@ void frmContents::AddMenuHandlers()
     add("mnuResetTimeCurrentChapter", &frmContents::mnuResetTimeCurrentChapter_Action);
 }
 
-bool frmContents::storeTestInProgress()
+bool frmContents::endTestInProgress()
 {
-    if (!WindowRegistry::isOpen<frmMain>())
+    frmMain *open = WindowRegistry::openInstance<frmMain>();
+    if (!open)
         return true;
-    // A test in progress ends as its own File > Exit ends it, which may keep it open to
-    // save an edit of its question.
-    frmMain::instance()->FileExit_Action();
+    // A test in progress ends as its Exit button ends it, as a launch over it does: the
+    // session, its study time, a better score and its history row are filed. The Exit may
+    // keep it open to save an edit of its question.
+    open->cmdExit_Action();
     return !WindowRegistry::isOpen<frmMain>() || !frmMain::instance()->isVisible();
 }
 
 void frmContents::quitProgram()
 {
-    if (storeTestInProgress())
+    if (endTestInProgress())
         Quit(0);
 }
 
@@ -481,7 +486,7 @@ bool frmContents::Options_Upgrade_Action()
         MsgBox(QStringLiteral("No Changes were made to you database.  Operation cancelled"));
         return false;
     }
-    if (!storeTestInProgress())
+    if (!endTestInProgress())
         return false;
     // The user's database goes to the trash, where it can still be recovered; the next
     // start installs a fresh copy of the shipped one.

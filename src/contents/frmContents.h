@@ -227,6 +227,10 @@ public:
     // Chapter loads it.
     bool launchChapter(const QString &chapter);
 
+    // Quits the program; a test in progress ends first as its Exit button ends it, and a test
+    // that stays open (an edit the user keeps) keeps the program running.
+    void quitProgram();
+
     // Menu commands; each answers false.
     bool FileQuit_Action();
     bool FileEnd_Action();
@@ -317,14 +321,15 @@ private:
     // why, when the operation cannot go on.
     bool choosePair(const QString &noSource, const QString &intoItself, const QString &verb,
                     QString &from, Destination &destination);
+    // The chapter list, Load Chapter and the panel's buttons follow the current chapter (txtK):
+    // its row is chosen, or none while it is "All" or has no row; Load Chapter is off for "All".
+    void chooseCurrentChapter();
     // Delete Chapter and Rename are enabled while one chapter is chosen and no mode is open.
     void enableChapterButtons();
 
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
-    // Quits the program; a test in progress is stored first as its File > Exit does.
-    void quitProgram();
     // Window mode "Max" or "Normal": stored, shown in the title and the menu, applied.
     void setWindowMode(const QString &mode);
     void enableWindowModeItems();
@@ -340,8 +345,8 @@ private:
     void showWholeBank();
     // `chapter` (txtK) becomes current, shown as `shown` (txtChapter), figures and all.
     void makeCurrent(const QString &chapter, const QString &shown);
-    // Ends a test in progress as its File > Exit does; false when it stays open.
-    bool storeTestInProgress();
+    // Ends a test in progress as its Exit button does; false when it stays open.
+    bool endTestInProgress();
     // The chapter whose high score and study time the fields show.
     QString m_scoreChapter;
 };

@@ -14,6 +14,8 @@
 #include "frmSkill.h"
 #include "frmTerms.h"
 
+#include <QSignalBlocker>
+
 // Choosing a chapter, every launch of the test window, the user's name and the other
 // windows' buttons.
 
@@ -43,6 +45,26 @@ void frmContents::List1_Change()
     txtNewHours()->clear();
     GetLastScore();
     cmdGet()->Push();
+}
+
+void frmContents::chooseCurrentChapter()
+{
+    const QString current = txtK()->text();
+    const bool all = QuestionDatabase::isAll(current);
+    if (all || !sameText(chosenChapter(), current)) {
+        // The list follows a chapter made current elsewhere; that is no choice of the user's.
+        ListBox *list = List1();
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        for (int row = 0; !all && row < list->count(); ++row) {
+            if (sameText(list->item(row)->text(), current)) {
+                list->setCurrentRow(row);
+                break;
+            }
+        }
+    }
+    cmdLoadChapter()->setEnabled(!all);
+    enableChapterButtons();
 }
 
 void frmContents::List1_MouseEnter()
@@ -84,19 +106,19 @@ bool frmContents::launchTest(Launch how, const std::function<void(frmMain &)> &d
     }
     if (prepare)
         prepare();
+    if (how == Launch::PrintOnly) {
+        // A window made only to print holds no test: none is left behind, hidden.
+        const frmMain::PrintSet set;
+        if (drive && set.window())
+            drive(*set.window());
+        return true;
+    }
     frmMain *test = frmMain::instance();
-    if (how != Launch::PrintOnly)
-        test->Show();
+    test->Show();
     if (drive)
         drive(*test);
     // The drive may have closed the window (a drill that found nothing shows this one).
     frmMain *launched = WindowRegistry::openInstance<frmMain>();
-    if (how == Launch::PrintOnly) {
-        // A window made only to print holds no test: none is left behind, hidden.
-        if (launched)
-            launched->Close();
-        return true;
-    }
     if (!launched || !launched->isVisible())
         return false;
     if (how == Launch::HideContents)

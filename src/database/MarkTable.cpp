@@ -21,7 +21,10 @@ bool MarkTable::mark(RecordSet &marks)
 
 bool MarkTable::topUp(Database &db, int rows)
 {
-    // A count that cannot be read is no count of 0: it would add rows that are there.
+    // A count that cannot be read is no count of 0: it would add rows that are there. Nor is
+    // a count of rows wanted that could not be read (-1) a count of nothing to add.
+    if (rows < 0)
+        return false;
     const RecordSet counted = db.query(QStringLiteral("SELECT count(*) AS n FROM Mark"));
     if (counted.failed())
         return false;

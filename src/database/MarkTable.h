@@ -15,6 +15,7 @@ public:
     // Marks the current row of `marks` as answered.
     static bool mark(RecordSet &marks);
     // Adds rows, with the IDs that follow the last one, until the table holds at least
-    // `rows` rows.
+    // `rows` rows; false, with nothing added, when `rows` is negative (a count that could
+    // not be read).
     static bool topUp(Database &db, int rows);
 };

@@ -107,8 +107,12 @@ QWidget *makeWidget(QWidget *parent, const ControlDesign &spec)
         return new ImageWell(parent);
     case ControlDesign::Line:
         return new Line(parent);
-    case ControlDesign::MoviePlayer:
-        return new MoviePlayer(parent);
+    case ControlDesign::MoviePlayer: {
+        auto *player = new MoviePlayer(parent);
+        player->setController(spec.hasController());
+        player->setAutoResize(spec.resizesToMovie());
+        return player;
+    }
     case ControlDesign::Custom:
         return spec.maker()(parent);
     case ControlDesign::Timer:
@@ -150,8 +154,10 @@ void applyLook(QWidget *widget, const ControlDesign &spec)
     if (spec.colour().isValid()) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::WindowText, spec.colour());
-        palette.setColor(QPalette::Text, spec.colour());
         palette.setColor(QPalette::ButtonText, spec.colour());
+        // A check box's or radio button's mark keeps its colour on the indicator's own white.
+        if (!qobject_cast<QCheckBox *>(widget) && !qobject_cast<QRadioButton *>(widget))
+            palette.setColor(QPalette::Text, spec.colour());
         widget->setPalette(palette);
     }
     if (spec.backColour().isValid() && isTextEntry(widget)) {

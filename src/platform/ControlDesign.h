@@ -304,6 +304,18 @@ public:
         m_maximum = value;
         return *this;
     }
+    // A movie player shows its full controller under the picture.
+    ControlDesign &controller(bool on = true)
+    {
+        m_controller = on;
+        return *this;
+    }
+    // A movie player takes the size of the movie it is given.
+    ControlDesign &autoResize(bool on = true)
+    {
+        m_autoResize = on;
+        return *this;
+    }
     // A list's columns (recorded; lists show one column).
     ControlDesign &columns(int count, const QString &widths, bool heading)
     {
@@ -348,6 +360,8 @@ public:
     bool isReorderable() const { return m_reorderable; }
     int maximum() const { return m_maximum; }
     int facing() const { return m_facing; }
+    bool hasController() const { return m_controller; }
+    bool resizesToMovie() const { return m_autoResize; }
     int columnCount() const { return m_columnCount; }
     QString columnWidths() const { return m_columnWidths; }
     bool hasHeading() const { return m_heading; }
@@ -397,6 +411,8 @@ private:
     bool m_reorderable = false;
     int m_maximum = 100;
     int m_facing = 0;
+    bool m_controller = false;
+    bool m_autoResize = false;
     int m_columnCount = 1;
     QString m_columnWidths;
     bool m_heading = false;

@@ -68,6 +68,14 @@ private:
     ListBox *m_list;
 };
 
+void useReadableHighlight(QAbstractItemView *list)
+{
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Highlight, QColor(32, 96, 150));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    list->setPalette(palette);
+}
+
 void ListBox::usePainter()
 {
     if (!dynamic_cast<RowPainter *>(itemDelegate()))

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+// Gives a list a highlight on which its chosen row's text reads well, focused or not: the
+// desktop's own may be too pale for white text.
+void useReadableHighlight(QAbstractItemView *list);
+
 // A list of rows of one line each. Change tells that the selection changed, by the user or
 // by code.
 class ListBox : public QListWidget
@@ -17,6 +21,7 @@ public:
         // Rows of one line are all as high as the first, so showing a list of thousands
         // does not lay out every row's text to learn its height.
         setUniformItemSizes(true);
+        useReadableHighlight(this);
         connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::Change);
     }
 

@@ -6,7 +6,7 @@
 
 MediaBackend *MediaBackend::instance()
 {
-    static MediaBackend *const backend = [] () -> MediaBackend * {
+    static MediaBackend *const backend = []() -> MediaBackend * {
         // Never unloaded: its objects and threads may live until the program ends.
         QLibrary module(Folders::moduleFolder() + QStringLiteral("/libtarnwick-media.so"));
         const auto entry = reinterpret_cast<MediaBackendEntry>(module.resolve(kMediaBackendEntry));

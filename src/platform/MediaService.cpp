@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Starting the media framework takes a tenth of a second, and most of a second on a first
@@ -20,50 +22,107 @@ class DeferredPlayback : public QObject, public MediaPlayback
 public:
     DeferredPlayback(const QString &file, QWidget *area) : m_file(file), m_area(area) {}
 
+    void setReports(Reports reports) override
+    {
+        m_reports = reports;
+        if (m_playback)
+            m_playback->setReports(std::move(reports));
+    }
+    void cue() override
+    {
+        if (m_playback)
+            m_playback->cue();
+        else
+            want(Cued);
+    }
     void play() override
     {
-        m_playing = true;
-        if (m_playback) {
+        if (m_playback)
             m_playback->play();
-        } else if (!m_waiting) {
-            m_waiting = true;
-            if (QWidget *window = m_area ? m_area->window() : nullptr) {
-                const QPointer<DeferredPlayback> self(this);
-                FirstPaint::after(window, [self] {
-                    if (self)
-                        self->start();
-                });
-            } else {
-                QTimer::singleShot(0, this, &DeferredPlayback::start);
-            }
-        }
+        else
+            want(Playing);
+    }
+    void pause() override
+    {
+        if (m_playback)
+            m_playback->pause();
+        else if (m_wanted == Playing)
+            m_wanted = Cued;
     }
     void stop() override
     {
-        m_playing = false;
+        m_wanted = Nothing;
         if (m_playback)
             m_playback->stop();
     }
+    // Before the movie is open there is no place in it to go to.
+    void seek(qint64 position) override
+    {
+        if (m_playback)
+            m_playback->seek(position);
+    }
+    void step(int pictures) override
+    {
+        if (m_playback)
+            m_playback->step(pictures);
+    }
+    void setVolume(float volume) override
+    {
+        m_volume = volume;
+        if (m_playback)
+            m_playback->setVolume(volume);
+    }
 
 private:
+    enum Wanted { Nothing, Cued, Playing };
+
+    void want(Wanted wanted)
+    {
+        m_wanted = std::max(m_wanted, wanted);
+        if (m_waiting)
+            return;
+        m_waiting = true;
+        if (QWidget *window = m_area ? m_area->window() : nullptr) {
+            const QPointer<DeferredPlayback> self(this);
+            FirstPaint::after(window, [self] {
+                if (self)
+                    self->start();
+            });
+        } else {
+            QTimer::singleShot(0, this, &DeferredPlayback::start);
+        }
+    }
+
     void start()
     {
         m_waiting = false;
-        if (!m_playing || m_playback)
+        if (m_wanted == Nothing || m_playback)
             return;
         // Asked first, before the player, whose creation would look for devices itself.
         const bool sound = AudioOutput::available();
         MediaBackend *backend = MediaBackend::instance();
-        if (!backend)
+        if (!backend) {
+            // The module has said why, once; the control still learns that nothing plays.
+            if (m_reports.failed)
+                m_reports.failed(QStringLiteral("the sound and movie module is missing"));
             return;
+        }
         m_playback = backend->open(m_file, m_area, sound);
-        if (m_playback)
+        if (!m_playback)
+            return;
+        m_playback->setReports(m_reports);
+        m_playback->setVolume(m_volume);
+        if (m_wanted == Playing)
             m_playback->play();
+        else
+            m_playback->cue();
     }
 
     QString m_file;
     QPointer<QWidget> m_area;
-    bool m_playing = false;
+    Reports m_reports;
+    Wanted m_wanted = Nothing;
+    float m_volume = 1;
     bool m_waiting = false;
     std::unique_ptr<MediaPlayback> m_playback;
 };

@@ -1,6 +1,8 @@
 #include "MenuBarModel.h"
 
 #include "QuitService.h"
+#include "TextArea.h"
+#include "TextField.h"
 #include "Window.h"
 
 #include <QAction>
@@ -69,10 +71,24 @@ struct TextTarget
         return command == kSelectAll;
     }
 
+    // The command, as the user's own edit of the field: one that changes the text makes the
+    // field tell its window, as typing does.
     void perform(const QString &command) const
     {
         if (!can(command))
             return;
+        const auto apply = [this, &command] { applyTo(command); };
+        if (auto *field = qobject_cast<TextField *>(line))
+            field->runEditCommand(apply);
+        else if (auto *area = qobject_cast<TextArea *>(plain))
+            area->runEditCommand(apply);
+        else
+            apply();
+    }
+
+private:
+    void applyTo(const QString &command) const
+    {
         if (line) {
             if (command == kUndo)
                 line->undo();

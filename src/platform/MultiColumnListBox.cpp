@@ -1,5 +1,6 @@
 #include "MultiColumnListBox.h"
 
+#include "ListBox.h"
 #include "TextSize.h"
 
 #include <QEvent>
@@ -59,6 +60,7 @@ MultiColumnListBox::MultiColumnListBox(QWidget *parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new GridDelegate(this));
+    useReadableHighlight(this);
     // The list sorts itself through its owner's comparison, never through the view's.
     setSortingEnabled(false);
     QHeaderView *heading = header();

@@ -1,8 +1,8 @@
 #include "PrinterGraphics.h"
 
 #include "PrintService.h"
+#include "TextSize.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPointF>
@@ -72,7 +72,7 @@ void PrinterGraphics::setTextFont(const QString &family)
     // substitute by its own rules, which differ between the screen and the PDF engine.
     const bool usable = !family.isEmpty() && family != QLatin1String("System")
         && QFontDatabase::hasFamily(family);
-    m_family = usable ? family : QApplication::font().family();
+    m_family = usable ? family : systemFamily();
     m_font = QFont(m_family);
     m_font.setPointSizeF(m_size);
 }

@@ -24,8 +24,8 @@ class PrinterGraphics
 public:
     explicit PrinterGraphics(PrintJob &job);
 
-    // "System", an empty name or a family that is not installed prints in the application's
-    // default family.
+    // "System", an empty name or a family that is not installed prints in the face that the
+    // screen shows for "System".
     void setTextFont(const QString &family);
     QString TextFont() const { return m_family; }
     // 0 or less prints at 12 points.

@@ -9,13 +9,20 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr size_t kBlockSize = 1 << 20;
 
 // Blocks of record sets that have gone, kept for the next ones. Memory handed back to the
 // system comes back as fresh pages that fault in one by one, which costs a large result
-// as much as reading it; a kept block is ready at once.
+// as much as reading it; a kept block is ready at once. A block is made only when none is
+// kept, so the pool never holds more than the most that record sets held at once: a bank
+// whose whole load takes 80 blocks reads it again without a fresh page.
 class BlockPool
 {
 public:
@@ -40,13 +47,28 @@ public:
 
     void give(std::unique_ptr<char[]> block)
     {
+        // Past the first blocks, the system may take the pages back when it runs short of
+        // memory, without writing them anywhere; a page it took reads as zeros, and every
+        // byte of a block is written before it is read.
         const std::lock_guard lock(m_mutex);
-        if (m_blocks.size() < kKept)
-            m_blocks.push_back(std::move(block));
+        if (m_blocks.size() >= kKeptInUse)
+            allowReclaim(block.get());
+        m_blocks.push_back(std::move(block));
     }
 
 private:
-    static constexpr size_t kKept = 48; // blocks of kBlockSize: enough for a large bank
+    static void allowReclaim([[maybe_unused]] char *block)
+    {
+#ifdef MADV_FREE
+        static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + kBlockSize) / page * page;
+        if (end > first)
+            madvise(reinterpret_cast<void *>(first), end - first, MADV_FREE);
+#endif
+    }
+
+    static constexpr size_t kKeptInUse = 48; // blocks kept as they are: a bank of 50,000
     std::mutex m_mutex;
     std::vector<std::unique_ptr<char[]>> m_blocks;
 };
@@ -130,6 +152,10 @@ RecordSet RecordSet::read(std::shared_ptr<SqliteConnection> conn, const QString 
         if (!s.index.contains(name.toLower()))
             s.index.insert(name.toLower(), c); // a repeated name reads its first column
     }
+    // Callers mostly name a column as the statement spells it: that look-up needs no
+    // lower-cased copy, which a walk over a large result would make for every cell.
+    for (const QString &name : std::as_const(s.columns))
+        s.spelled.insert(name, s.index.value(name.toLower()));
 
     std::vector<std::pair<const char *, quint32>> cells(static_cast<size_t>(columnCount));
     int rc;
@@ -210,6 +236,8 @@ void RecordSet::moveTo(int index)
 
 int RecordSet::columnIndex(const QString &column) const
 {
+    if (const auto spelled = d->spelled.constFind(column); spelled != d->spelled.constEnd())
+        return *spelled;
     const auto it = d->index.constFind(column.toLower());
     if (it == d->index.constEnd()) {
         if (!d->columns.isEmpty())

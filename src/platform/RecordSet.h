@@ -75,6 +75,7 @@ private:
         QString table;
         QStringList columns;
         QHash<QString, int> index; // lower-cased column name -> column
+        QHash<QString, int> spelled; // the names as the statement gave them -> column
         std::vector<Row> rows;
         int pos = 0;
         bool failed = false;

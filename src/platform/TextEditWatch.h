@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QString>
 
-// Tells a text control whether a user's input event changed its text, by comparing the text
-// before and after the event: moves, Copy and Select All change nothing, and neither does
-// typing over a selection the same characters.
+// Tells a text control whether the user changed its text, by comparing the text before and
+// after an input event or an editing command: moves, Copy and Select All change nothing, and
+// neither does typing over a selection the same characters.
 class TextEditWatch
 {
 public:
@@ -17,12 +17,37 @@ public:
     bool deliver(QObject *control, QEvent *event, Text text, Deliver deliver, bool &changed)
     {
         changed = false;
-        if (m_watching || !mayEdit(event->type()))
+        if (!mayEdit(event->type()))
             return deliver();
+        return watch(control, text, deliver, changed);
+    }
+
+    // Runs `command`, an editing command that the user chose outside the control's own
+    // events (the Edit menu's Cut, Paste, Undo …); `changed` as above. A command run inside
+    // a watched event (a context menu's item) is part of that event and is told there.
+    template<class Text, class Command>
+    void command(QObject *control, Text text, Command command, bool &changed)
+    {
+        watch(
+            control, text,
+            [&] {
+                command();
+                return true;
+            },
+            changed);
+    }
+
+private:
+    template<class Text, class Run>
+    bool watch(QObject *control, Text text, Run run, bool &changed)
+    {
+        changed = false;
+        if (m_watching)
+            return run();
         m_watching = true;
         const QString before = text();
         const QPointer<QObject> alive(control);
-        const bool result = deliver();
+        const bool result = run();
         if (!alive)
             return result;
         m_watching = false;
@@ -30,7 +55,6 @@ public:
         return result;
     }
 
-private:
     static bool mayEdit(QEvent::Type type)
     {
         switch (type) {

@@ -23,9 +23,21 @@ public:
         m_contextualMenu = std::move(handler);
     }
 
+    // Runs an editing command that the user chose, such as the Edit menu's Cut or Paste: a
+    // change of the text is an edit, as a typed one is.
+    void runEditCommand(const std::function<void()> &command)
+    {
+        bool changed = false;
+        m_editWatch.command(
+            this, [this] { return text(); }, command, changed);
+        if (changed)
+            Q_EMIT userEdited();
+    }
+
 Q_SIGNALS:
-    // The user changed the text: by a key, the context menu, a drop or a middle-click paste.
-    // A key that changes nothing (a move, Copy, Select All) is no edit, nor is text set by code.
+    // The user changed the text: by a key, the context menu, a drop, a middle-click paste or
+    // an editing command. A key or command that changes nothing (a move, Copy, Select All) is
+    // no edit, nor is text set by code.
     void userEdited();
 
 protected:

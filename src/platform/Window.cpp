@@ -101,8 +101,10 @@ void Window::applySettings(const WindowSettings &s)
     }
     if (s.centred) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QPoint topLeft = screen.center() - QPoint(width() / 2, height() / 2);
-        // The title bar above the window stays on the screen too.
+        // A window not yet shown is placed by its frame's corner: the frame is centred, so
+        // that a window fitted to the screen keeps its borders and title bar on it.
+        const QSize framed = size().grownBy(kFrameAllowance);
+        QPoint topLeft = screen.center() - QPoint(framed.width() / 2, framed.height() / 2);
         const QRect area = availableArea();
         if (!area.isEmpty())
             topLeft = QPoint(std::max(topLeft.x(), area.left()), std::max(topLeft.y(), area.top()));

@@ -160,7 +160,8 @@ void PrintRun::abort()
 }
 
 ItemPages::ItemPages(PrintRun &run, TextField *numberField, const QString &typeface)
-    : m_run(run), m_numberField(numberField), m_typeface(typeface)
+    : m_run(run), m_numberField(numberField), m_typeface(typeface),
+      m_laterTitle(run.settings().title), m_bodySize(run.settings().printSize)
 {}
 
 int ItemPages::next()
@@ -179,17 +180,37 @@ int ItemPages::next()
 
 void ItemPages::fit(qreal need, const QString &laterTitle, qreal bodySize)
 {
-    if (page().Height() < m_y + need) {
-        m_run.newPage(laterTitle, bodySize);
-        m_y = kBodyTop;
-    }
+    m_laterTitle = laterTitle;
+    m_bodySize = bodySize;
+    if (m_run.bodyBottom() < m_y + need)
+        breakPage();
     m_run.applyBody(bodySize);
+}
+
+void ItemPages::room(qreal height)
+{
+    // On a fresh page a line goes where it is: another page would not hold it either.
+    if (m_run.bodyBottom() < m_y + height && m_y > kBodyTop)
+        breakPage();
 }
 
 void ItemPages::line(const QString &text, qreal wrap, int blankLines)
 {
-    m_y += page().DrawString(text, m_run.leftMargin(), m_y, wrap)
-        + blankLines * page().TextHeight();
+    // An item may outgrow the reserve it was measured with (long notes): it goes on over
+    // the page break rather than over the footer.
+    const qreal height = page().TextHeight();
+    for (const QString &part : page().wrap(text, wrap)) {
+        room(height);
+        page().DrawString(part, m_run.leftMargin(), m_y);
+        m_y += height;
+    }
+    m_y += blankLines * height;
+}
+
+void ItemPages::breakPage()
+{
+    m_run.newPage(m_laterTitle, m_bodySize);
+    m_y = kBodyTop;
 }
 
 bool recordWalk(PrintRun &run, const PrintItem &item)

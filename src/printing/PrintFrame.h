@@ -118,12 +118,14 @@ public:
     // item the first page's furniture (which leaves 10 points and the text colour). Returns
     // the item number, from 1.
     int next();
-    // Starts a new page titled `laterTitle` when the page's height is less than y + `need`
+    // Starts a new page titled `laterTitle` when y + `need` reaches below the body's bottom
     // (measured by the caller in the size in force: 10 on the first item, then the body
-    // size), then sets the body size. Lines past `need` are drawn where they fall.
+    // size), then sets the body size. Title and size serve the item's later page breaks too.
     void fit(qreal need, const QString &laterTitle, qreal bodySize);
-    // Draws `text` at (margin, y) wrapped at `wrap`, then moves y down by its height and
-    // `blankLines` line heights.
+    // Starts a new page when `height` more below y would reach below the body's bottom.
+    void room(qreal height);
+    // Draws `text` at (margin, y) wrapped at `wrap`, line by line, each line that would reach
+    // the footer on a new page; then moves y down by `blankLines` line heights more.
     void line(const QString &text, qreal wrap, int blankLines = 0);
     void advance(qreal height) { m_y += height; }
 
@@ -132,9 +134,13 @@ public:
     PrinterGraphics &page() { return m_run.page(); }
 
 private:
+    void breakPage();
+
     PrintRun &m_run;
     TextField *m_numberField;
     QString m_typeface;
+    QString m_laterTitle;
+    qreal m_bodySize;
     qreal m_y = kBodyTop;
     int m_item = 0;
 };

@@ -29,11 +29,15 @@ void frmBuild::Open()
     if (!QuestionDatabase::connectOrAbort(MOX5D))
         return;
 
-    frmMain *main = frmMain::instance();
-    const QString chapter = main->txtK()->text();
-    txtTestTitle()->setText(
-        sameText(chapter, QStringLiteral("All")) ? QStringLiteral("All Chapters") : chapter);
-    txtCount()->setText(fmt0(main->rs.RecordCount()));
+    frmMain *open = WindowRegistry::openInstance<frmMain>();
+    m_testOnShow = open && open->isVisible() ? open : nullptr;
+    {
+        const frmMain::PrintSet set;
+        const QString chapter = set.window()->txtK()->text();
+        txtTestTitle()->setText(
+            sameText(chapter, QStringLiteral("All")) ? QStringLiteral("All Chapters") : chapter);
+        txtCount()->setText(fmt0(set.window()->rs.RecordCount()));
+    }
 
     rs = SettingsTable::row(MOX5D);
     recTitleColor()->setFillColor(colorFromText(rs.Field(QStringLiteral("fontcolor"))));
@@ -77,9 +81,12 @@ void frmBuild::optNotesAnswers_Action()
 
 void frmBuild::cmdExit_Action()
 {
-    // Settings were stored as they changed; the test window only has to take them up.
-    frmMain *main = frmMain::instance();
-    main->CallFonts();
-    main->Show();
+    // Settings were stored as they changed; the test window only has to take them up. Only
+    // the test that was on show when this window opened comes back to the front.
+    if (frmMain *test = WindowRegistry::openInstance<frmMain>()) {
+        test->CallFonts();
+        if (test == m_testOnShow)
+            test->Show();
+    }
     Close();
 }

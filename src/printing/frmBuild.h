@@ -13,11 +13,17 @@
 #include "Rectangle.h"
 #include "TextField.h"
 
+#include <QPointer>
+
+class frmMain;
+
 // The printing centre: prints the question set that the test window holds (answer grids,
 // flash cards, the single-column answer sheet, and the test and terms print-outs) and keeps
 // the print settings: the title, typeface, print size, screen size and the title and text
 // colours. The print jobs read the settings from its controls when they run. Hidden text
-// fields are the jobs' working fields.
+// fields are the jobs' working fields. Opened with no test window open, it reads and prints
+// the set of the table of contents' current chapter through a test window made only for that
+// (frmMain::PrintSet), so that no test is left behind that the user never took.
 class frmBuild : public ElasticWindow
 {
     Q_OBJECT
@@ -165,4 +171,7 @@ protected:
 private:
     void Layout(); // frmBuild_design.cpp
     void CreateControls(); // frmBuild_design.cpp
+
+    // The test window on show when this window opened: the only one that Exit shows again.
+    QPointer<frmMain> m_testOnShow;
 };

@@ -21,10 +21,15 @@ ControlDesign button(const QString &name, const QRect &rect, const QString &capt
     return ControlDesign::pushButton(name, rect).text(caption).tabIndex(tab);
 }
 
+// Choices: white captions, which read on the blue backdrop where black ones do not.
 ControlDesign radio(const QString &name, const QRect &rect, const QString &group,
                     const QString &caption, int tab)
 {
-    return ControlDesign::radioButton(name, rect, group).text(caption).tabIndex(tab).parent(group);
+    return ControlDesign::radioButton(name, rect, group)
+        .text(caption)
+        .colour(Qt::white)
+        .tabIndex(tab)
+        .parent(group);
 }
 
 ControlDesign field(const QString &name, const QRect &rect, int tab)
@@ -101,6 +106,7 @@ void frmBuild::CreateControls()
             .parent("GroupBox3"),
         ControlDesign::checkBox("chkNumbered", {1129, 132, 78, 19})
             .text("Number?")
+            .colour(Qt::white)
             .tabIndex(3)
             .parent("GroupBox3"),
         button("cmdTermTest", {888, 165, 196, 20}, "Random Terminology Test", 4)
@@ -131,7 +137,8 @@ void frmBuild::CreateControls()
             .takesKeys()
             .tabIndex(2)
             .parent("GroupBox5"),
-        ControlDesign::popupMenu("popFont", {371, 360, 222, 40})
+        // As tall as a pop-up draws, clear of "Defaults" below it.
+        ControlDesign::popupMenu("popFont", {371, 360, 222, 24})
             .items({"Change Font"})
             .tabIndex(4)
             .parent("GroupBox5"),

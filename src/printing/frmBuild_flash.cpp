@@ -48,7 +48,8 @@ const Side kSide2{"Flashcards Side 2", correctOption};
 void printCards(frmBuild &window, const Side &side)
 {
     const PrintSettings settings = PrintSettings::of(window);
-    const int items = frmMain::instance()->rs.RecordCount();
+    const frmMain::PrintSet set;
+    const int items = set.window()->rs.RecordCount();
     const std::unique_ptr<PrintRun> run
         = PrintRun::begin(QString::fromLatin1(side.name), settings, Furniture{}, items);
     if (!run)

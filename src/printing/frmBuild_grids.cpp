@@ -51,7 +51,8 @@ constexpr int kRowsPerColumn = 25;
 void printGrid(frmBuild &window, const Grid &grid)
 {
     const PrintSettings settings = PrintSettings::of(window);
-    const int items = frmMain::instance()->rs.RecordCount();
+    const frmMain::PrintSet set;
+    const int items = set.window()->rs.RecordCount();
     const std::unique_ptr<PrintRun> run
         = PrintRun::begin(QString::fromLatin1(grid.name), settings,
                           Furniture{grid.leftMargin, window.txtP(), true}, items);

@@ -38,7 +38,8 @@ QSizeF printedSize(const QImage &picture, qreal room)
 
 void frmBuild::cmdPrintPictures_Action()
 {
-    frmMain *testWindow = frmMain::instance();
+    const frmMain::PrintSet set;
+    frmMain *testWindow = set.window();
     const PrintSettings settings = PrintSettings::of(*this);
     const std::unique_ptr<PrintRun> run = PrintRun::begin(
         QStringLiteral("Print Questions With Images"), settings,

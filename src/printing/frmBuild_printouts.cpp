@@ -69,7 +69,8 @@ QList<KeyLine> keyLines(const RecordSet &question)
 void printQuestionItems(frmBuild &window, const QString &name,
                         const std::function<void(ItemPages &, const RecordSet &)> &drawRest)
 {
-    frmMain *testWindow = frmMain::instance();
+    const frmMain::PrintSet set;
+    frmMain *testWindow = set.window();
     const PrintSettings settings = PrintSettings::of(window);
     const std::unique_ptr<PrintRun> run
         = PrintRun::begin(name, settings, Furniture{kLeftMargin, testWindow->txtP(), false},

@@ -19,7 +19,8 @@ const QString kPrompt = QStringLiteral("Choose a color");
 void frmBuild::optDefaultTitle_Action()
 {
     // The chapter of the question on show, which for a set of every chapter is not "All".
-    txtTestTitle()->setText(frmMain::instance()->txtChapter()->text());
+    const frmMain::PrintSet set;
+    txtTestTitle()->setText(set.window()->txtChapter()->text());
 }
 
 void frmBuild::optCustomTitle_Action()

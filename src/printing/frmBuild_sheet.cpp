@@ -19,7 +19,8 @@ constexpr int kReserveLines = 8;
 
 void frmBuild::AnswerSheet()
 {
-    frmMain *testWindow = frmMain::instance();
+    const frmMain::PrintSet set;
+    frmMain *testWindow = set.window();
     const PrintSettings settings = PrintSettings::of(*this);
     const std::unique_ptr<PrintRun> run = PrintRun::begin(
         QStringLiteral("Single-Column Answer Sheet"), settings,

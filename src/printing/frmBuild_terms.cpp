@@ -96,6 +96,7 @@ void printEntries(frmBuild &window, const QString &name, int reserveLines,
                   settings.title, settings.printSize);
         items.line(line, kEntryWrap, 1);
         if (underline) {
+            items.room(page.StringHeight(kUnderline, kUnderlineWrap));
             page.DrawString(kUnderline, kLeftMargin, items.y(), kUnderlineWrap);
             items.advance(page.StringHeight(kUnderlineMeasure, kUnderlineWrap) + page.TextHeight());
         }

@@ -29,8 +29,11 @@ ChapterSessions ChapterSessions::whole(const RecordSet &rows)
 
 ChapterHistory::ChapterHistory(const RecordSet &sessions) : m_rows(sessions)
 {
-    // Most rows repeat a name seen before: each spelling is folded once.
+    // Most rows repeat a name seen before: each spelling is folded once. The scores are
+    // gathered in the same walk, in stored order: reading them chapter by chapter afterwards
+    // would jump across the whole history for each one.
     QHash<QString, int> bySpelling;
+    std::vector<QStringList> scores;
     for (int row = 0; row < m_rows.RecordCount(); ++row) {
         const QString spelling = m_rows.valueAt(row, kChapter);
         auto known = bySpelling.constFind(spelling);
@@ -40,13 +43,15 @@ ChapterHistory::ChapterHistory(const RecordSet &sessions) : m_rows(sessions)
             if (group == m_byKey.constEnd()) {
                 group = m_byKey.insert(folded, int(m_groups.size()));
                 m_groups.push_back({m_rows, {}, {}});
+                scores.emplace_back();
             }
             known = bySpelling.insert(spelling, *group);
         }
         m_groups[size_t(*known)].index << row;
+        scores[size_t(*known)] << m_rows.valueAt(row, kScore);
     }
-    for (ChapterSessions &chapter : m_groups)
-        chapter.statistics = sessionStatistics(scoresOf(chapter));
+    for (size_t group = 0; group < m_groups.size(); ++group)
+        m_groups[group].statistics = sessionStatistics(scores[group]);
 }
 
 ChapterSessions ChapterHistory::sessions(const QString &chapter) const

@@ -123,6 +123,18 @@ const Band &bandFor(const Band (&bands)[N], qint64 value, qint64 Band::*highest)
                          [&](const Band &band) { return value <= band.*highest; });
 }
 
+// The rows lowest average first, equal averages in their stored order: the order of the
+// worst-first list before the user sorts it by another column.
+QList<WorstChapter> worstFirst(QList<WorstChapter> rows)
+{
+    const auto key = [](const WorstChapter &row) {
+        return std::pair(countVal(row.average), countVal(row.number));
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const WorstChapter &a, const WorstChapter &b) { return key(a) < key(b); });
+    return rows;
+}
+
 } // namespace
 
 int listedChapterCount(const OverallInputs &in)
@@ -164,9 +176,10 @@ QString overallSummary(const OverallInputs &in)
         // The heading keeps "top 5" however many chapters follow.
         text += QStringLiteral("Your top 5 worst scoring chapters in order are: ") + breaks(2);
         const int listed = listedChapterCount(in);
+        const QList<WorstChapter> worst = worstFirst(in.worst);
         for (int r = 0; r < listed; ++r)
-            text += QStringLiteral("%1) ").arg(r + 1) + in.worst[r].chapter + QStringLiteral(" - ")
-                + in.worst[r].average + QStringLiteral(" %") + breaks(1);
+            text += QStringLiteral("%1) ").arg(r + 1) + worst[r].chapter + QStringLiteral(" - ")
+                + worst[r].average + QStringLiteral(" %") + breaks(1);
         if (listed >= 1)
             text += breaks(1) + QLatin1String(kClosings[listed - 1]);
     }

@@ -8,11 +8,12 @@
 // it; the numbers read from the texts (with val) only choose among the sentences. Line
 // breaks are carriage returns.
 
-// One row of List2: a listed chapter and its average score, lowest average first.
+// One row of List2: a listed chapter, its average score and its running number ("#").
 struct WorstChapter
 {
     QString chapter;
     QString average;
+    QString number; // its place among the chapters as stored, which orders equal averages
 };
 
 struct OverallInputs
@@ -28,7 +29,7 @@ struct OverallInputs
     QString score; // frmContents.txtDScoreAll
     QString unanswered; // frmContents.txtDUnanswered
     QString chapterCount; // txtNum; may be stale after an erase
-    QList<WorstChapter> worst; // the rows that List2 holds, in its order
+    QList<WorstChapter> worst; // the rows that List2 holds, in any order
 };
 
 // The text of txtCoach for "All" (CallTotalResultsAll).

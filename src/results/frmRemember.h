@@ -198,10 +198,13 @@ private:
     // its high score, latest sessions and first statistics; false when no row is chosen.
     bool showChosenChapter();
 
-    // frmRemember_overall.cpp: the chapter results table and the worst-first list of every
-    // chapter with a high score; returns how many chapters it listed.
+    // frmRemember_overall.cpp: the chapter results table of every chapter with a high score
+    // and the worst-first list of those with sessions; returns how many chapters it listed.
     int buildChapterTable();
     void showWorstFirst();
+    // The rebuild of "Show Me My Worst Chapters" without its stop of speech: the overall view
+    // from the stored results as they now stand.
+    void showOverallView();
     // The second line of the title: the first session's date and today's, or nothing when
     // there is no session yet.
     QString sessionDateRange();

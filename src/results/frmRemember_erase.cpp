@@ -26,8 +26,8 @@ void frmRemember::cmdErase_Action()
         MsgBox(QStringLiteral("Your results could not be erased. Nothing has been changed."));
         return;
     }
-    List2()->DeleteAllRows();
-    List1()->DeleteAllRows();
+    // The window shows the empty results at once, not the erased ones behind the message.
+    showOverallView();
     MsgBox(QStringLiteral("All data has been erased. You can now resume studying and the building "
                           "a new database of test results"));
     cmdWorst()->setEnabled(false);

@@ -63,6 +63,11 @@ void frmRemember::Open()
 void frmRemember::cmdWorst_Action()
 {
     SpeechService::current().speak(QStringLiteral(" "), true);
+    showOverallView();
+}
+
+void frmRemember::showOverallView()
+{
     txtCount3()->clear();
     cmdClearChapter()->setEnabled(false);
     List1()->DeleteAllRows();

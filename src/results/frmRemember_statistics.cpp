@@ -15,8 +15,6 @@ namespace {
 const QString kChapter = QStringLiteral("Chapter");
 const QString kDate = QStringLiteral("Date");
 const QString kScore = QStringLiteral("Score");
-// The overall advice names at most this many of the worst chapters.
-constexpr int kMostAdvised = 5;
 
 void copySession(frmRemember &window, const ChapterSessions &sessions, int session)
 {
@@ -79,9 +77,10 @@ void frmRemember::cmdCalculate_Action()
         return;
     txtCount2()->setText(fmt0(sessions.count()));
     txtAverage()->setText(fmt0(walkAll(*this, sessions, true).averageAll));
-    // A chapter without sessions goes by the name the chapter list gives it.
-    const QString name = sessions.count() > 0 ? txtChapter()->text() : txtK()->text();
-    List2()->AddRow({txtNum()->text(), name, txtAverage()->text(), txtCount2()->text()});
+    // A chapter never tested has no score to rank, so the worst-first list leaves it out.
+    if (sessions.count() > 0)
+        List2()->AddRow(
+            {txtNum()->text(), txtChapter()->text(), txtAverage()->text(), txtCount2()->text()});
 }
 
 void frmRemember::CalculateAverage()
@@ -179,9 +178,10 @@ void frmRemember::CallTotalResultsAll()
     in.score = contents->txtDScoreAll()->text();
     in.unanswered = contents->txtDUnanswered()->text();
     in.chapterCount = txtNum()->text();
+    // Every row: the user may have sorted the list by another column.
     const MultiColumnListBox *list = List2();
-    for (int row = 0; row < list->ListCount() && row < kMostAdvised; ++row)
-        in.worst.append({list->Cell(row, 1), list->Cell(row, 2)});
+    for (int row = 0; row < list->ListCount(); ++row)
+        in.worst.append({list->Cell(row, 1), list->Cell(row, 2), list->Cell(row, 0)});
     txtCoach()->setPlainText(overallSummary(in));
 }
 

@@ -3,6 +3,8 @@
 #include "SpeechService.h"
 #include "TermsTable.h"
 
+#include <QSignalBlocker>
+
 // The search by the term's text, its clearing caption, the large labels that follow typing,
 // and reading aloud.
 
@@ -12,9 +14,12 @@ void frmTerms::txtSearch_KeyUp(const QString &)
     // nothing, and the term shown stays.
     const RecordSet found = TermsTable::search(MOX5D, txtSearch()->text());
     showFound(found);
-    // The term found is chosen in the list as well, so the user sees which one it is.
-    if (const int row = found.hasRow() ? List1()->RowWithTag(found.rowid()) : -1; row >= 0)
+    // The term found is chosen in the list as well, so the user sees which one it is. That is
+    // no pick of the user's: Delete stays as the lock left it.
+    if (const int row = found.hasRow() ? List1()->RowWithTag(found.rowid()) : -1; row >= 0) {
+        const QSignalBlocker quiet(List1());
         List1()->setCurrentRow(row);
+    }
     lblSearch()->setText(QStringLiteral("Click To Clear"));
 }
 

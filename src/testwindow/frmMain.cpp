@@ -6,6 +6,7 @@
 #include "PushButton.h"
 #include "StoreCheck.h"
 #include "TextField.h"
+#include "Timer.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
 
@@ -14,6 +15,23 @@
 frmMain *frmMain::instance()
 {
     return WindowRegistry::instance<frmMain>();
+}
+
+frmMain::PrintSet::PrintSet()
+{
+    m_window = WindowRegistry::openInstance<frmMain>();
+    if (m_window)
+        return;
+    m_made = true;
+    m_window = instance();
+    // An empty chapter's offer to add questions is for a test the user opened.
+    m_window->control<Timer>(QStringLiteral("Timer8"))->setMode(Timer::Off);
+}
+
+frmMain::PrintSet::~PrintSet()
+{
+    if (m_made && m_window)
+        m_window->Close();
 }
 
 void frmMain::build()

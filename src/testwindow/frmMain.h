@@ -9,7 +9,10 @@
 #include "RecordSet.h"
 #include "TextField.h"
 
+#include <QPointer>
+
 #include <functional>
+#include <optional>
 
 class QAction;
 class ReportWriter;
@@ -25,6 +28,24 @@ class frmMain : public ElasticWindow
     Q_OBJECT
 public:
     static frmMain *instance();
+
+    // The test window whose question set a print-out reads, while this lives: the open one,
+    // or else one made only to print the table of contents' current chapter, which is never
+    // shown, asks nothing and is closed unended at the end, so that it files nothing.
+    class PrintSet
+    {
+    public:
+        PrintSet();
+        ~PrintSet();
+        PrintSet(const PrintSet &) = delete;
+        PrintSet &operator=(const PrintSet &) = delete;
+        // Null once the work has closed it.
+        frmMain *window() const { return m_window; }
+
+    private:
+        QPointer<frmMain> m_window;
+        bool m_made = false;
+    };
 
     // The working state, as every window may read and write it.
     RecordSet rs; // the current question set; its cursor is the question on show
@@ -242,6 +263,7 @@ public:
     bool UpDateMark(); // false when the mark could not be stored
     // A new pass: no position is marked answered.
     void clearMarks();
+    void topUpMarks(int positions); // -1, a count that could not be read, fails
     void CallMixColors();
     void CallAnswerShow();
     void FindChange();
@@ -390,6 +412,7 @@ public:
     bool txtAnswer_KeyDown(const QString &key);
     void cmdPicture_Action();
     void cmdVideo_Action();
+    void mov1_CannotPlay();
     void cmdTeach2_Action();
     void cmdImage_Action();
     void cmdSpell_Action();
@@ -520,6 +543,7 @@ private:
                      const std::function<void()> &showAfterwards = {});
     bool refuseWholeBank(); // a chapter command while every chapter is loaded
     bool m_resultQueued = false; // a spoken result waits; the next reading goes after it
+    std::optional<bool> m_choiceToCount; // a choice completing now: whether it was right
 
     // Sessions (frmMain_sessions.cpp).
     // The first step of both ways out: clears the pass's marks, stops speech and stores

@@ -234,10 +234,12 @@ void frmMain::chooseLetter(const QString &letter)
         clearChoice();
         return;
     }
-    if (!waitsForAnswer && fieldText(QStringLiteral("lblX")).isEmpty())
-        countAnswer(right);
-    if (!waitsForAnswer)
-        push(QStringLiteral("cmdAnswer2"));
+    if (waitsForAnswer)
+        return;
+    // Counted by cmdAnswer2, once the position's mark is stored.
+    m_choiceToCount = right;
+    push(QStringLiteral("cmdAnswer2"));
+    m_choiceToCount.reset();
 }
 
 void frmMain::optA_Action()
@@ -273,16 +275,19 @@ void frmMain::cmdAnswer2_Action()
         setShown(QStringLiteral("txtAnswer"), true);
         setShown(QStringLiteral("txtSA"), true);
     }
-    // A position whose mark could not be stored would be counted again on the next pass,
-    // so the answer is counted only once its mark is stored.
-    const bool counts = fieldText(QStringLiteral("lblX")) != kX;
+    // A position whose mark could not be stored, or that has no Mark row to store it in,
+    // would be counted again at every answer, so the answer counts only once its mark is
+    // stored.
+    const bool counts = wq.hasRow() && fieldText(QStringLiteral("lblX")) != kX;
+    const std::optional<bool> chosenRight = answerButton
+        ? std::optional<bool>(
+            QuestionTable::isRightAnswer(kLetters[chosen], fieldText(QStringLiteral("txtAnswer"))))
+        : m_choiceToCount;
     if (!UpDateMark())
         return;
     if (counts) {
-        if (answerButton) {
-            countAnswer(QuestionTable::isRightAnswer(kLetters[chosen],
-                                                     fieldText(QStringLiteral("txtAnswer"))));
-        }
+        if (chosenRight)
+            countAnswer(*chosenRight);
         setFieldNumber(QStringLiteral("txtCount1"), fieldVal(QStringLiteral("txtCount1")) + 1);
         updateScore();
     }
@@ -314,6 +319,14 @@ void frmMain::clearMarks()
     const bool cleared = MarkTable::clear(MOX5D);
     MOX5D.Commit();
     checkStored(cleared, QStringLiteral("the cleared marks of answered questions"));
+}
+
+void frmMain::topUpMarks(int positions)
+{
+    // A position left without its row cannot be marked, and so its answers do not count.
+    const bool added = MarkTable::topUp(MOX5D, positions);
+    MOX5D.Commit();
+    checkStored(added, QStringLiteral("the marks of the questions on show"));
 }
 
 bool frmMain::UpDateMark()

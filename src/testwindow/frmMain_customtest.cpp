@@ -6,8 +6,10 @@
 #include "ChapterTable.h"
 #include "ListBox.h"
 #include "MarkTable.h"
+#include "MessageService.h"
 #include "QuestionTable.h"
 #include "Timer.h"
+#include "Transaction.h"
 
 namespace {
 
@@ -90,9 +92,20 @@ void frmMain::cmdAdd_Action()
     copy.Teach = txtTeach()->text();
     copy.Picture = txtImage()->text();
     copy.Video = txtVideo()->text();
-    if (QuestionTable::insertCopy(MOX5D, copy) >= 0)
-        MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, QStringLiteral("All")));
-    MOX5D.Commit();
+    // The copy and the Mark row for its place in the whole bank arrive together or not at all.
+    const bool copied = Transaction::run(MOX5D, [&] {
+        return QuestionTable::insertCopy(MOX5D, copy) >= 0
+            && MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, QStringLiteral("All")));
+    });
+    if (!copied) {
+        // Nothing was added: the builder is ready for another try, and the shown question's
+        // own edit, if any, stays pending rather than being stored as a side effect.
+        control<Timer>(QStringLiteral("Timer2"))->setMode(Timer::Off);
+        setBuilderMessage(QStringLiteral("Ready"), kReady);
+        MsgBox(QStringLiteral("The question could not be copied to ") + chapter
+               + QStringLiteral(". Nothing was changed."));
+        return;
+    }
     GetDataBaseNumber();
     push(QStringLiteral("cmdSave2"));
 }

@@ -6,6 +6,7 @@
 #include "ListBox.h"
 #include "MagicSpellerTA.h"
 #include "MenuBar2.h"
+#include "MoviePlayer.h"
 #include "MultiColumnListBox.h"
 #include "Pictures.h"
 #include "PopupMenu.h"
@@ -988,7 +989,11 @@ void frmMain::_CreateControls6()
             .text("txtLastClone")
             .hidden()
             .tabIndex(179),
-        ControlDesign::moviePlayer("mov1", {2, 3, 53, 44}).hidden().tabIndex(180),
+        ControlDesign::moviePlayer("mov1", {2, 3, 53, 44})
+            .controller()
+            .autoResize()
+            .hidden()
+            .tabIndex(180),
         ControlDesign::pushButton("cmdReview", {227, 672, 64, 20})
             .text("Review")
             .defaultButton()
@@ -1026,6 +1031,7 @@ void frmMain::_CreateControls6()
     on("Timer6", &Timer::Action, this, &frmMain::Timer6_Action);
     onMouseDown("Canvas4", [this](int x, int y) { return Canvas4_MouseDown(x, y); });
     on("cmdCopy", &PushButton::Action, this, &frmMain::cmdCopy_Action);
+    on("mov1", &MoviePlayer::CannotPlay, this, &frmMain::mov1_CannotPlay);
     on("cmdReview", &PushButton::Action, this, &frmMain::cmdReview_Action);
     on("Timer7", &Timer::Action, this, &frmMain::Timer7_Action);
     on("Timer8", &Timer::Action, this, &frmMain::Timer8_Action);

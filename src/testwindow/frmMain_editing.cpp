@@ -78,8 +78,9 @@ bool frmMain::QuestionsUnlockQuestions_Action()
                               "delete questions."));
         return false;
     }
-    // A new question being entered would otherwise be stored over the one on show.
-    if (AddMode)
+    // Unlocking again would offer New and Delete beside a pending edit or a new question
+    // being entered, which would then be dropped or stored over the one on show.
+    if (fieldText(QStringLiteral("lblState")) != kLocked)
         return false;
     setQuestionFieldsEditable(true);
     for (const char *shown : {"txtAnswer", "cmdTeach", "cmdSpell", "cmdImage"})
@@ -205,7 +206,9 @@ bool frmMain::editingKey(const QString &)
 {
     // The controls raise this for changes of their text only (see ControlEvents::edited).
     const QString state = fieldText(QStringLiteral("lblState"));
-    if (state == kUnlocked) {
+    // Blank fields with no question behind them (an emptied chapter) hold no edit: there is
+    // no row to store it into. A new question is the way to add one.
+    if (state == kUnlocked && rs.hasRow()) {
         LockStuff();
     } else if (state == kNew) {
         for (const char *button : kNavigation)

@@ -19,16 +19,19 @@
 
 namespace {
 
-// Our player has no controller of its own and cannot learn a movie's size before playing
-// it, so a movie gets an area of this size and starts at once.
-const QSize kMovieArea(320, 240);
-
 // A media file of the application folder, or empty when none can be read.
 QString readableMedia(const QString &subfolder, const QString &name)
 {
     const QString path = Folders::findAppFile(subfolder, name);
     const QFileInfo info(path);
     return !path.isEmpty() && info.isFile() && info.isReadable() ? path : QString();
+}
+
+QString cannotPlay(const QString &video)
+{
+    return QStringLiteral("The video \"") + video
+        + QStringLiteral("\" cannot be played: the file is missing, cannot be read or is not a "
+                         "movie.");
 }
 
 QPixmap questionPicture(const QString &name)
@@ -78,13 +81,24 @@ void frmMain::cmdVideo_Action()
         cmdVideo()->setFocus();
         return;
     }
-    const QString movie = readableMedia(QStringLiteral("Video"), txtVideo()->text());
-    if (movie.isEmpty())
+    if (txtVideo()->text().isEmpty())
         return;
-    player->resize(kMovieArea);
+    const QString movie = readableMedia(QStringLiteral("Video"), txtVideo()->text());
+    if (movie.isEmpty()) {
+        MsgBox(cannotPlay(txtVideo()->text()));
+        return;
+    }
+    // The player takes the movie's size once it has read it, and waits on the first picture
+    // for the user to play it.
     player->show();
     player->setMovie(movie);
-    player->Play();
+}
+
+void frmMain::mov1_CannotPlay()
+{
+    auto *player = control<MoviePlayer>(QStringLiteral("mov1"));
+    player->hide();
+    MsgBox(cannotPlay(QFileInfo(player->Movie()).fileName()));
 }
 
 void frmMain::cmdTeach2_Action()

@@ -9,6 +9,7 @@
 #include "QuestionTable.h"
 #include "Rectangle.h"
 #include "SettingsTable.h"
+#include "StoreCheck.h"
 #include "TextSize.h"
 #include "Timer.h"
 #include "Values.h"
@@ -59,8 +60,11 @@ void frmMain::Open()
 
     // Marks left by a test that ended some other way would keep this test's answers from
     // counting; and every position of the largest set, the whole bank, needs its mark row.
-    clearMarks();
-    MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, kAll));
+    {
+        const StoreCheck once;
+        clearMarks();
+        topUpMarks(QuestionTable::count(MOX5D, kAll));
+    }
     wq = MarkTable::all(MOX5D);
 
     button("cmdTransfer")->show();
@@ -101,7 +105,12 @@ void frmMain::Open()
     UpdateDisplay();
 
     cmdPicture()->setVisible(!txtImage()->text().isEmpty());
-    control<MoviePlayer>(QStringLiteral("mov1"))->hide();
+    auto *player = control<MoviePlayer>(QStringLiteral("mov1"));
+    player->resize(0, 0);
+    player->hide();
+    // The player takes each movie's size itself; the window's resizing would put it back to
+    // its design rectangle.
+    Ignore(QStringLiteral("mov1"), true);
     cmdVideo()->setVisible(!txtVideo()->text().isEmpty());
 
     // Unlock, too, may have been left hidden by an earlier test that began with an empty chapter.

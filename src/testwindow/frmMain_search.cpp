@@ -29,8 +29,8 @@ void frmMain::startDrawnSet(const RecordSet &set)
 {
     if (!offerToSavePendingEdit())
         return;
-    startNewPass();
     rs = set;
+    startNewPass();
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
     if (auto *bar = ProgressBar1())
         bar->setMaximum(rs.RecordCount());

@@ -127,8 +127,8 @@ void frmMain::cmdResume2_Action()
         return;
     }
     txtK()->setText(chapter);
-    startNewPass();
     rs = resumed;
+    startNewPass();
     // The resume point is a question number of the chapter, or of the bank for "All".
     const bool all = QuestionDatabase::isAll(chapter);
     const QString column = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
@@ -247,8 +247,8 @@ void frmMain::cmdLoad_Action()
     }
     if (!offerToSavePendingEdit())
         return;
-    startNewPass();
     rs = session;
+    startNewPass();
     // It goes on at the question it reached; one that is gone since leaves it at its first.
     const QString reached = rs.valueAt(0, QStringLiteral("MarkLast"));
     int row = 0;

@@ -9,6 +9,7 @@
 #include "PopupMenu.h"
 #include "ProgressBar.h"
 #include "QuestionTable.h"
+#include "StoreCheck.h"
 #include "TextField.h"
 #include "Timer.h"
 
@@ -69,6 +70,9 @@ void frmMain::UpdateDisplay()
     };
     for (const auto &copy : kCopies)
         setFieldText(name(copy.field), rs.Field(name(copy.column)));
+    // The answer field holds one character: a letter stored by hand with a blank before it
+    // would show as the blank, and every choice would be judged against that.
+    setFieldText(QStringLiteral("txtAnswer"), rs.Field(QStringLiteral("Answer")).trimmed());
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
     CallFonts();
     pairMark();
@@ -116,8 +120,14 @@ bool frmMain::loadSet(const RecordSet &next, const QString &emptyMessage)
 
 void frmMain::startNewPass()
 {
-    // Row n of Mark belongs to position n of the set on show: a new set has none answered.
-    clearMarks();
+    // Row n of Mark belongs to position n of the set on show: a new set has none answered,
+    // and each of its positions needs its row, also when the bank has grown since the
+    // opening (a chapter copied in the table of contents).
+    {
+        const StoreCheck once;
+        clearMarks();
+        topUpMarks(rs.RecordCount());
+    }
     setFieldText(QStringLiteral("lblX"), QString());
     wq = MarkTable::all(MOX5D);
 }

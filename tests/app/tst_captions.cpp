@@ -45,6 +45,24 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
+    // The printing centre's controls stand side by side or one wholly on another, never
+    // partly over one another, at the design size and scaled.
+    void thePrintingCentreHasNoOverlap_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {100, 80, 90, 130})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void thePrintingCentreHasNoOverlap()
+    {
+        QFETCH(int, percent);
+        WindowWalk::openTestWindow();
+        Window *w = frmBuild::instance();
+        WindowWalk::resizeContent(w, w->content()->size() * percent / 100);
+        const QStringList found = WindowWalk::overlaps(w);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+
     // The status line's texts stand side by side, none over another.
     void theStatusLineDoesNotOverlap()
     {

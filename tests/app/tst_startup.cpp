@@ -140,7 +140,8 @@ private Q_SLOTS:
         frmSplash *splash = frmSplash::instance();
         QCOMPARE(splash->content()->size(), QSize(850, 578));
         QVERIFY(!splash->menuWidget());
-        QVERIFY(splash->windowTitle().isEmpty());
+        // The desktop names it by the program's title, never by the file's name.
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Tarnwick Version 5.0"));
         QVERIFY(!(splash->windowFlags() & Qt::WindowCloseButtonHint));
         auto *well = splash->control<ImageWell>(QStringLiteral("Canvas4"));
         QCOMPARE(well->geometry(), QRect(0, 0, 853, 516));

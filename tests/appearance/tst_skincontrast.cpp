@@ -1,45 +1,28 @@
+#include "Contrast.h"
 #include "Fixture.h"
 #include "ListBox.h"
 #include "ScriptedMessages.h"
 #include "Skins.h"
 #include "TestMain.h"
+#include "TestServices.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
+#include "WindowWalk.h"
 #include "frmContents.h"
 #include "frmMain.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTreeWidget>
 
 #include <algorithm>
-#include <cmath>
 
 // Every skin is legible: its labels' text against the backdrop behind them, in the table of
-// contents and in the test window, and the selected row of the lists against the others.
+// contents and in the test window, the selected row of the lists against the others, and the
+// text of every list's rows.
 
 namespace {
-
-// WCAG 2's relative luminance of an sRGB colour and the contrast ratio of two luminances.
-double luminance(const QColor &colour)
-{
-    const auto channel
-        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-        + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The window's own drawing, its stretched backdrop, without its controls.
-QImage backdrop(Window *w)
-{
-    QImage image(w->content()->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    w->content()->render(&image, {}, {}, QWidget::DrawWindowBackground);
-    return image;
-}
 
 // The labels that the skin colours: recoloured in a grey that no design uses, they are told
 // apart from the others, which keep their designed colours over pictures of their own.
@@ -57,41 +40,58 @@ QList<QLabel *> skinnedLabels(SkinnedWindow *w, Skin::Labels scheme)
     return labels;
 }
 
-// The contrast of a label's text with the backdrop behind its whole rectangle, which any text
-// it shows may cover: the contrast that all but the lowest 2 per cent of those pixels reach.
-// Not the very worst pixel: a speck of foam, a star or a spark behind a label hides no
-// letter, and JPEG rounding makes a few such specks anyway; a patch of pale sky behind a
-// label is far more than 2 per cent of it.
 double labelContrast(const QImage &picture, const QWidget *content, const QLabel *label)
 {
     // A label inside a panel is placed in the panel.
-    const QRect area
-        = QRect(label->mapTo(content, QPoint(0, 0)), label->size()).intersected(picture.rect());
-    const double text = luminance(label->palette().color(QPalette::WindowText));
-    QList<double> ratios;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ratios << contrast(text, luminance(picture.pixelColor(x, y)));
-    }
-    if (ratios.isEmpty())
-        return 21; // outside the window: nothing behind it to read it against
-    std::sort(ratios.begin(), ratios.end());
-    return ratios.at(qsizetype(ratios.size() * 0.02));
+    return Contrast::overPicture(label->palette().color(QPalette::WindowText), picture,
+                                 QRect(label->mapTo(content, QPoint(0, 0)), label->size()));
 }
 
 template<class SkinnedWindow>
 void expectReadable(SkinnedWindow *w, Skin::Labels scheme)
 {
-    const QImage picture = backdrop(w);
+    const QImage picture = Contrast::backdrop(w->content());
     const QList<QLabel *> labels = skinnedLabels(w, scheme);
     QVERIFY(labels.size() > 10);
     QStringList unreadable;
     for (const QLabel *label : labels) {
         const double ratio = labelContrast(picture, w->content(), label);
-        if (ratio < 4.5)
+        if (ratio < Contrast::kReadable)
             unreadable << QStringLiteral("%1 %2").arg(label->objectName()).arg(ratio, 0, 'f', 2);
     }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+}
+
+// The text of an unchosen row and of the chosen row, each against its own fill, as the list
+// draws them. A list with fewer than two rows is given sample ones; choosing a row here runs
+// none of the window's handlers.
+std::pair<double, double> rowContrasts(QAbstractItemView *list)
+{
+    {
+        const QSignalBlocker quiet(list);
+        if (auto *rows = qobject_cast<QListWidget *>(list)) {
+            while (rows->count() < 2)
+                rows->addItem(QStringLiteral("Airway And Breathing"));
+            rows->setCurrentRow(1);
+        } else if (auto *table = qobject_cast<QTreeWidget *>(list)) {
+            while (table->topLevelItemCount() < 2) {
+                QStringList cells;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    cells << QStringLiteral("Airway 85");
+                table->addTopLevelItem(new QTreeWidgetItem(cells));
+            }
+            table->setCurrentItem(table->topLevelItem(1));
+        }
+    }
+    // The whole list, which lays out a list not yet shown before it is drawn.
+    const QImage image = list->grab().toImage();
+    // Inside the row, clear of the lines that may frame it.
+    const auto text = [&image, list](int row) {
+        const QRect r
+            = list->visualRect(list->model()->index(row, 0)).translated(list->viewport()->pos());
+        return Contrast::ofText(image, r.adjusted(1, 1, -2, -2));
+    };
+    return {text(0), text(1)};
 }
 
 void skinRows()
@@ -152,12 +152,47 @@ private Q_SLOTS:
             const QRect r = list->visualItemRect(list->item(row));
             return image.pixelColor(r.right() - 2, r.center().y());
         };
-        const double ratio = contrast(luminance(fill(1)), luminance(fill(0)));
+        const double ratio = Contrast::ratio(fill(1), fill(0));
         QVERIFY2(ratio >= 1.4, qPrintable(QString::number(ratio)));
+    }
+
+    // Every list of every window that draws one, in each skin: the text of a row and of the
+    // chosen row.
+    void listRowsRead_data() { skinRows(); }
+    void listRowsRead()
+    {
+        QFETCH(QString, skin);
+        QStringList unreadable;
+        int lists = 0;
+        for (const WindowWalk::Opening &opening : WindowWalk::everyWindow()) {
+            WindowRegistry::closeAll();
+            frmContents *contents = frmContents::instance();
+            QVERIFY(contents->applySkin(skin));
+            contents->txtSkin()->setText(skin);
+            Window *w = opening.open();
+            QVERIFY(w);
+            for (const QPointer<QObject> &object : w->controls()) {
+                auto *list = qobject_cast<QAbstractItemView *>(object.data());
+                // A list in a panel that is closed is drawn alike when the panel opens.
+                if (!list || !list->isVisibleTo(w))
+                    continue;
+                ++lists;
+                const auto [other, chosen] = rowContrasts(list);
+                if (std::min(other, chosen) < Contrast::kReadable)
+                    unreadable << QStringLiteral("%1 %2: row %3, chosen row %4")
+                                      .arg(QLatin1String(opening.name), list->objectName())
+                                      .arg(other, 0, 'f', 2)
+                                      .arg(chosen, 0, 'f', 2);
+            }
+        }
+        QVERIFY(lists >= 10);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
 private:
     ScriptedMessages m_messages;
+    RecordingMedia m_media;
+    RecordingSpeech m_speech;
 };
 
 TARNWICK_WINDOW_TEST_MAIN(SkinContrastTest)

@@ -86,21 +86,6 @@ QImage drawn(Chart123 &chart, int width, int height, int x = 0, int y = 0)
     return image;
 }
 
-// A print service whose dialog always prints to a PDF file.
-class PdfPrint : public PrintService
-{
-public:
-    explicit PdfPrint(QString file) : m_file(std::move(file)) { install(this); }
-    ~PdfPrint() override { install(nullptr); }
-    std::unique_ptr<PrintJob> begin(const QString &title) override
-    {
-        return PrintService::pdf(m_file, title);
-    }
-
-private:
-    QString m_file;
-};
-
 } // namespace
 
 class TestChart123 : public QObject

@@ -199,10 +199,12 @@ private Q_SLOTS:
         choose(QStringLiteral("All"));
         QCOMPARE(m_contents->txtK()->text(), QStringLiteral("All"));
         QVERIFY(!m_contents->cmdLoadChapter()->isEnabled());
-        // Find All leaves the list's row as it was.
+        // Find All chooses no row; the list keeps its place.
+        QVERIFY(m_contents->List1()->selectedItems().isEmpty());
         QCOMPARE(m_contents->List1()->currentItem()->text(), QStringLiteral("Roofs"));
 
         // No row: nothing current, nothing to load or delete.
+        choose(QStringLiteral("Roofs"));
         m_contents->List1()->clearSelection();
         QCOMPARE(m_contents->txtK()->text(), QString());
         QVERIFY(!m_contents->cmdDelete()->isEnabled());
@@ -215,6 +217,32 @@ private Q_SLOTS:
         m_contents->List2()->clearSelection();
         m_contents->List2_DoubleClick();
         QVERIFY(!WindowRegistry::isOpen<frmMain>());
+    }
+
+    // A chapter made current by another window (the results window, the chooser, the end of a
+    // test: each sets txtK and txtChapter and pushes cmdGet) is the row chosen, and the one
+    // Load Chapter loads; "All" leaves no row chosen and Load Chapter off.
+    void theChapterMadeCurrentElsewhereIsTheOneChosen()
+    {
+        choose(QStringLiteral("Roofs"));
+        for (const char *current : {"walls", "All", "Roofs", "Gone"}) {
+            m_contents->txtK()->setText(QString::fromLatin1(current));
+            m_contents->txtChapter()->setText(QString::fromLatin1(current));
+            m_contents->cmdGet()->Push();
+            const bool all = qstrcmp(current, "All") == 0;
+            const bool listed = !all && qstrcmp(current, "Gone") != 0;
+            QCOMPARE(m_contents->List1()->chosenText().toLower(),
+                     listed ? QString::fromLatin1(current).toLower() : QString());
+            QCOMPARE(m_contents->cmdLoadChapter()->isEnabled(), !all);
+            QCOMPARE(m_contents->cmdDelete()->isEnabled(), listed);
+            QCOMPARE(m_contents->txtK()->text(), QString::fromLatin1(current));
+        }
+        m_contents->txtK()->setText(QStringLiteral("Walls"));
+        m_contents->txtChapter()->setText(QStringLiteral("Walls"));
+        m_contents->cmdGet()->Push();
+        m_contents->cmdLoadChapter()->Push();
+        QCOMPARE(frmMain::instance()->txtK()->text(), QStringLiteral("Walls"));
+        QCOMPARE(frmMain::instance()->rs.RecordCount(), 2);
     }
 
     void printingMakesItsChapterCurrentAndLeavesNoTestWindow()

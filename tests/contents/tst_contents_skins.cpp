@@ -20,7 +20,7 @@ namespace {
 const QColor kNone;
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
-const QColor kDark(80, 80, 80);
+const QColor kDark(60, 60, 60);
 
 // The labels of the chapter list, the last session and the statistics, which every scheme
 // colours alike, and those of the chapter panel, which the mixed scheme sets apart.
@@ -115,8 +115,8 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("selectedFill");
         QTest::addColumn<QColor>("otherFill");
         QTest::addColumn<QColor>("text");
-        const QColor steel(84, 123, 141);
         const QColor silver(182, 184, 186);
+        const QColor pewter(112, 112, 112);
         const QColor deepSteel(32, 56, 68);
         const auto row = [](const char *skin, const Pictures::Picture &picture, QColor labels,
                             QColor panel, QColor selected, QColor other, QColor text) {
@@ -126,29 +126,32 @@ private Q_SLOTS:
         row("Apple", Pictures::Apple2(), kBlack, kBlack, QColor(148, 148, 148),
             QColor(218, 218, 218), kBlack);
         row("Beach 1", Pictures::beach1(), kWhite, kWhite, deepSteel, QColor(81, 119, 158), kWhite);
-        row("Beach 2", Pictures::Beach22(), kWhite, kWhite, deepSteel, QColor(110, 151, 183),
+        row("Beach 2", Pictures::Beach22(), kWhite, kWhite, deepSteel, QColor(72, 110, 140),
             kWhite);
-        row("Beach 3", Pictures::Beach3(), kWhite, kWhite, steel, QColor(133, 150, 168), kWhite);
-        row("Beach 4", Pictures::Beach4(), kBlack, kBlack, deepSteel, QColor(88, 126, 165), kWhite);
-        row("Beach 5", Pictures::Beach5(), kWhite, kWhite, deepSteel, QColor(88, 126, 165), kWhite);
-        row("Blue Linin", Pictures::back1(), kWhite, kWhite, silver, QColor(94, 131, 182), kWhite);
-        row("Bluff", Pictures::Bluff(), kWhite, kWhite, deepSteel, QColor(108, 144, 159), kWhite);
+        row("Beach 3", Pictures::Beach3(), kWhite, kWhite, deepSteel, QColor(100, 114, 130),
+            kWhite);
+        row("Beach 4", Pictures::Beach4(), kBlack, kBlack, deepSteel, QColor(78, 112, 148), kWhite);
+        row("Beach 5", Pictures::Beach5(), kWhite, kWhite, deepSteel, QColor(78, 112, 148), kWhite);
+        row("Blue Linin", Pictures::back1(), kWhite, kWhite, deepSteel, QColor(70, 104, 150),
+            kWhite);
+        row("Bluff", Pictures::Bluff(), kWhite, kWhite, deepSteel, QColor(74, 106, 120), kWhite);
         row("Breakers", Pictures::breakers(), kWhite, kBlack, deepSteel, QColor(89, 114, 97),
             kWhite);
         row("Dune", Pictures::Dune2(), kBlack, kBlack, silver, QColor(214, 221, 233), kBlack);
-        row("Fire", Pictures::Fire(), kWhite, kWhite, silver, QColor(50, 50, 50), kWhite);
-        row("Gray", Pictures::Gray(), kWhite, kWhite, QColor(70, 72, 74), QColor(154, 159, 163),
+        row("Fire", Pictures::Fire(), kWhite, kWhite, pewter, QColor(50, 50, 50), kWhite);
+        row("Gray", Pictures::Gray(), kWhite, kWhite, QColor(70, 72, 74), QColor(104, 108, 112),
             kWhite);
         row("Marrowdale 1", Pictures::Marrowdale11(), kBlack, kBlack, QColor(170, 200, 230), kNone,
             kDark);
-        row("Marrowdale 2", Pictures::MarrowdaleNite(), kWhite, kWhite, silver, QColor(60, 84, 108),
+        row("Marrowdale 2", Pictures::MarrowdaleNite(), kWhite, kWhite, pewter, QColor(60, 84, 108),
             kWhite);
-        row("Popcycle", Pictures::popcycle(), kWhite, kWhite, QColor(150, 70, 0),
-            QColor(84, 161, 237), kWhite);
-        row("Plasma", Pictures::Plasma(), kWhite, kWhite, silver, QColor(5, 89, 154), kWhite);
+        row("Popcycle", Pictures::popcycle(), kWhite, kWhite, QColor(110, 45, 0),
+            QColor(40, 110, 180), kWhite);
+        row("Plasma", Pictures::Plasma(), kWhite, kWhite, QColor(10, 40, 80), QColor(5, 89, 154),
+            kWhite);
         row("Tolland Cherry", Pictures::Cherry(), kWhite, kWhite, QColor(242, 178, 198),
             QColor(235, 235, 235), kDark);
-        row("Sunset", Pictures::sunset(), kWhite, kWhite, QColor(232, 136, 49), QColor(127, 96, 84),
+        row("Sunset", Pictures::sunset(), kWhite, kWhite, QColor(130, 50, 0), QColor(127, 96, 84),
             kWhite);
         row("White", Pictures::White(), kBlack, kBlack, silver, kWhite, kDark);
         // Letter case does not matter.
@@ -312,7 +315,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("otherFill");
         QTest::addColumn<QColor>("text");
         QTest::newRow("White") << "White" << QColor(182, 184, 186) << kWhite << kDark;
-        QTest::newRow("Fire") << "Fire" << QColor(182, 184, 186) << QColor(50, 50, 50) << kWhite;
+        QTest::newRow("Fire") << "Fire" << QColor(112, 112, 112) << QColor(50, 50, 50) << kWhite;
         QTest::newRow("Apple") << "Apple" << QColor(148, 148, 148) << QColor(218, 218, 218)
                                << kBlack;
         QTest::newRow("Marrowdale 1") << "Marrowdale 1" << QColor(170, 200, 230) << kNone << kDark;

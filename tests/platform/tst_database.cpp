@@ -328,6 +328,65 @@ private Q_SLOTS:
         QVERIFY(!rs.DeleteRecord());
     }
 
+    void columnNamesMatchWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        // Two columns whose names differ in case only: either spelling reads the first.
+        QTest::newRow("first spelling") << "Name"
+                                        << "first";
+        QTest::newRow("second spelling") << "NAME"
+                                         << "first";
+        QTest::newRow("other case") << "nAmE"
+                                    << "first";
+        QTest::newRow("exact other column") << "Score"
+                                            << "7";
+        QTest::newRow("other column, lower case") << "score"
+                                                  << "7";
+    }
+    void columnNamesMatchWithoutRegardToCase()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        Database db;
+        Fixture::connect(db);
+        const RecordSet rs
+            = db.query(QStringLiteral("SELECT 'first' AS Name, 'second' AS NAME, 7 AS Score"));
+        QCOMPARE(rs.Field(column), value);
+        QCOMPARE(rs.valueAt(0, column), value);
+        QVERIFY(rs.hasColumn(column));
+    }
+
+    // Two results of 30 MiB alive at once, more than the memory kept as it is for reuse, then
+    // read again into that memory: every row reads back whole, whichever block it landed in.
+    void largeResultsReadWholeWhenTheirMemoryIsReused()
+    {
+        Database db;
+        Fixture::connect(db);
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+            "SELECT i, printf('%d:%.*c', i, 100000, char(65 + i % 26)) AS t FROM n");
+        const auto check = [](const RecordSet &rs) {
+            QCOMPARE(rs.RecordCount(), 300);
+            for (int row = 0; row < rs.RecordCount(); ++row) {
+                const int i = row + 1;
+                const QString text = rs.valueAt(row, QStringLiteral("t"));
+                const QString head = QString::number(i) + u':';
+                QVERIFY(text.startsWith(head));
+                QCOMPARE(text.size(), head.size() + 100000);
+                QCOMPARE(text.count(QChar(u'A' + i % 26)), 100000);
+            }
+        };
+        {
+            const RecordSet first = db.query(sql);
+            const RecordSet second = db.query(sql);
+            check(first);
+            check(second);
+        }
+        for (int again = 0; again < 2; ++again)
+            check(db.query(sql));
+    }
+
     void statementTextHoldsExactlyOneStatement_data()
     {
         QTest::addColumn<QString>("sql");

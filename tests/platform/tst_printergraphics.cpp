@@ -24,7 +24,7 @@ struct RecordedPage
 
 QString defaultFamily()
 {
-    return QApplication::font().family();
+    return systemFamily();
 }
 
 } // namespace

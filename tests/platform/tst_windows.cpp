@@ -1,3 +1,4 @@
+#include "ControlEvents.h"
 #include "Label.h"
 #include "Line.h"
 #include "MenuBarModel.h"
@@ -8,12 +9,14 @@
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
+#include "TextArea.h"
 #include "TextField.h"
 #include "TextSize.h"
 #include "Timer.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QTextDocument>
 
@@ -440,6 +443,77 @@ private Q_SLOTS:
         QCOMPARE(field->selectedText(), QStringLiteral("some words"));
         bar->updateEnabled();
         QVERIFY(bar->item(QStringLiteral("EditCopy"))->isEnabled());
+    }
+
+    // The Edit menu's commands act on the focused field outside its own events; one that
+    // changes the text is the user's edit as a typed key is, one that changes nothing is not.
+    void editCommandsThatChangeTheTextAreEdits_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("after");
+        for (const char *control : {"txtField", "txtArea"}) {
+            const QString name = QString::fromLatin1(control);
+            const auto row = [&](const char *title, const char *command, const char *clipboard,
+                                 bool readOnly, const char *after) {
+                QTest::addRow("%s: %s", control, title)
+                    << name << QString::fromLatin1(command) << QString::fromLatin1(clipboard)
+                    << readOnly << QString::fromLatin1(after);
+            };
+            // "some" is selected in "some words"; "!" was added by code, which Undo takes back.
+            row("Cut", "EditCut", "", false, " words!");
+            row("Delete", "EditClear", "", false, " words!");
+            row("Paste", "EditPaste", "any", false, "any words!");
+            row("Undo", "EditUndo", "", false, "some words");
+            row("Paste of the selected text itself", "EditPaste", "some", false, "some words!");
+            row("Copy", "EditCopy", "", false, "some words!");
+            row("Select All", "EditSelectAll", "", false, "some words!");
+            row("Cut while read-only", "EditCut", "", true, "some words!");
+        }
+    }
+    void editCommandsThatChangeTheTextAreEdits()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, command);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, after);
+        TestWindow::extra = {ControlDesign::textArea("txtArea", {10, 100, 200, 60})};
+        TestWindow *w = WindowRegistry::instance<TestWindow>();
+        QApplication::setActiveWindow(w);
+        QTRY_COMPARE(Window::active(), w);
+        QWidget *target = w->control<QWidget>(control);
+        const auto text = [target] {
+            if (auto *field = qobject_cast<TextField *>(target))
+                return field->text();
+            return qobject_cast<TextArea *>(target)->toPlainText();
+        };
+        if (auto *field = qobject_cast<TextField *>(target)) {
+            field->setText(QStringLiteral("some words"));
+            field->end(false);
+            field->insert(QStringLiteral("!"));
+            field->setSelection(0, 4);
+            field->setReadOnly(readOnly);
+        } else {
+            auto *area = qobject_cast<TextArea *>(target);
+            area->setPlainText(QStringLiteral("some words"));
+            area->AppendText(QStringLiteral("!"));
+            QTextCursor selection(area->document());
+            selection.setPosition(4, QTextCursor::KeepAnchor);
+            area->setTextCursor(selection);
+            area->setReadOnly(readOnly);
+        }
+        QGuiApplication::clipboard()->setText(clipboard);
+        int edits = 0;
+        ControlEvents::of(target)->edited = [&edits] { ++edits; };
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+
+        testBar()->dispatch(command);
+        QCOMPARE(text(), after);
+        QCOMPARE(edits, after == QLatin1String("some words!") ? 0 : 1);
     }
 };
 

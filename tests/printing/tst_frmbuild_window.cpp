@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Database.h"
 #include "Fixture.h"
 #include "Line.h"
@@ -11,8 +12,11 @@
 #include "frmContents.h"
 #include "frmMain.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 namespace {
@@ -99,7 +103,7 @@ const Designed kDesign[] = {
     {"optCustomTitle", "RadioButton", {628, 90, 141, 18}, "Custom Title"},
     {"recTitleColor", "Rectangle", {472, 233, 61, 51}, nullptr},
     {"recTextColor", "Rectangle", {648, 233, 61, 51}, nullptr},
-    {"popFont", "PopupMenu", {371, 360, 222, 40}, "Change Font"},
+    {"popFont", "PopupMenu", {371, 360, 222, 24}, "Change Font"},
     {"txtFont", "TextField", {373, 327, 220, 21}, nullptr},
     {"cmdRestore", "PushButton", {441, 393, 77, 20}, "Defaults"},
     {"txtFontSize", "TextField", {739, 326, 51, 22}, nullptr},
@@ -310,6 +314,39 @@ private Q_SLOTS:
         QCOMPARE(w->recTitleColor()->BorderWidth(), 1);
     }
 
+    // Every caption on the blue backdrop, the labels' and the choices', reads at 4.5:1 or
+    // better wherever in its control its text may fall; the marks of the choices keep their
+    // dark colour on the indicators' white.
+    void everyCaptionReadsOnTheBackdrop()
+    {
+        openTestWindow(QStringLiteral("Burns"));
+        frmBuild *w = frmBuild::instance();
+        const QImage picture = Contrast::backdrop(w->content());
+        QStringList unreadable;
+        int captions = 0;
+        for (const QPointer<QObject> &object : w->controls()) {
+            auto *control = qobject_cast<QWidget *>(object.data());
+            const bool caption = qobject_cast<QLabel *>(control)
+                || qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control);
+            if (!caption || control->isHidden())
+                continue;
+            ++captions;
+            const QRect area(control->mapTo(w->content(), QPoint(0, 0)), control->size());
+            const double ratio = Contrast::overPicture(
+                control->palette().color(QPalette::WindowText), picture, area);
+            if (ratio < Contrast::kReadable)
+                unreadable
+                    << QStringLiteral("%1 %2").arg(control->objectName()).arg(ratio, 0, 'f', 2);
+        }
+        QCOMPARE(captions, 20);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+        const QList<QAbstractButton *> choices{w->optNoAnswers(), w->optDefaultTitle(),
+                                               w->chkNumbered()};
+        for (const QAbstractButton *choice : choices)
+            QVERIFY(Contrast::ratio(choice->palette().color(QPalette::Text), Qt::white)
+                    >= Contrast::kReadable);
+    }
+
     void aPrintKindEnablesBuildTest_data()
     {
         QTest::addColumn<QString>("kind");
@@ -518,11 +555,23 @@ private Q_SLOTS:
         QCOMPARE(stored().fontmain, QStringLiteral("Stored Face"));
     }
 
+    // Exit restyles the open test window, and takes it up again only when it was on show as
+    // the printing centre opened: one hidden then is no test the user was taking.
+    void exitRestylesAndShowsTheTestWindow_data()
+    {
+        QTest::addColumn<bool>("onShow");
+        QTest::addRow("on show") << true;
+        QTest::addRow("hidden") << false;
+    }
     void exitRestylesAndShowsTheTestWindow()
     {
+        QFETCH(bool, onShow);
         frmMain *main = openTestWindow(QStringLiteral("Burns"));
-        main->hide();
+        if (onShow)
+            main->Show();
         frmBuild *w = frmBuild::instance();
+        // Minimised or behind other windows: Exit brings it back.
+        main->hide();
         w->txtFont()->setText(QStringLiteral("Exit Face"));
         w->txtFontSize()->setText(QStringLiteral("19"));
         w->cmdChange()->Push();
@@ -530,7 +579,7 @@ private Q_SLOTS:
         w->cmdExit()->Push();
         QVERIFY(!WindowRegistry::isOpen<frmBuild>());
         QVERIFY(!w->isVisible());
-        QVERIFY(main->isVisible());
+        QCOMPARE(main->isVisible(), onShow);
         QCOMPARE(main->txtQuestion()->font().family(), QStringLiteral("Exit Face"));
         QCOMPARE(main->txtQuestion()->font().pixelSize(), 19);
     }
@@ -549,6 +598,38 @@ private Q_SLOTS:
         QCOMPARE(main->txtQuestion()->font().family(), QStringLiteral("Stored Face"));
     }
 
+    // Opened with no test window (from the vocabulary builder), the centre prints the current
+    // chapter's set without leaving a test window behind, and neither it nor its Exit files a
+    // test: the last session stays as it was.
+    void withoutATestWindowNoTestIsMadeOrFiled()
+    {
+        m_progress.reset();
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        frmBuild *w = frmBuild::instance();
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QCOMPARE(w->txtTestTitle()->text(), QStringLiteral("Burns"));
+        QCOMPARE(w->txtCount()->text(), QStringLiteral("2"));
+
+        w->cmdAnswers()->Push();
+        QCOMPARE(m_progress.totals, QList<int>{2});
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        w->optDefaultTitle()->setValue(true);
+        QCOMPARE(w->txtTestTitle()->text(), QStringLiteral("Burns"));
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+
+        w->cmdExit()->Push();
+        QVERIFY(!WindowRegistry::isOpen<frmBuild>());
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter || '|' || Count FROM Settings1")),
+                 QStringLiteral("Burns|0"));
+        QCOMPARE(db.selectValue(QStringLiteral("SELECT Minutes FROM Chapters WHERE Chapter = "
+                                               "'Burns'")),
+                 QStringLiteral("0"));
+    }
+
 private:
     // The test window on `chapter` of a fresh bank, opened as the table of contents does.
     static frmMain *openTestWindow(const QString &chapter)
@@ -562,6 +643,8 @@ private:
     ScriptedColourPicker m_picker;
     RecordingSpeech m_speech;
     RecordingQuit m_quit;
+    RecordingPrint m_print;
+    ScriptedProgress m_progress;
     TestClock m_clock;
 };
 

@@ -1,6 +1,7 @@
 #include "CheckBox.h"
 #include "Database.h"
 #include "Fixture.h"
+#include "PdfWords.h"
 #include "PrintService.h"
 #include "PushButton.h"
 #include "RadioButton.h"
@@ -83,27 +84,6 @@ bool isDisplayWalk(const QString &job)
     return job.startsWith(QLatin1String("flash")) || job == QLatin1String("single");
 }
 
-// Writes every job into a PDF file instead of showing the print dialog.
-class PdfPrint : public PrintService
-{
-public:
-    explicit PdfPrint(const QString &file, QPageSize::PageSizeId paper = QPageSize::A4)
-        : m_file(file), m_paper(paper), m_previous(&PrintService::current())
-    {
-        install(this);
-    }
-    ~PdfPrint() override { install(m_previous); }
-    std::unique_ptr<PrintJob> begin(const QString &title) override
-    {
-        return PrintService::pdf(m_file, title, m_paper);
-    }
-
-private:
-    QString m_file;
-    QPageSize::PageSizeId m_paper;
-    PrintService *m_previous;
-};
-
 } // namespace
 
 // The print jobs of the printing centre on the recording page, whose metrics are fixed (a
@@ -159,8 +139,7 @@ private Q_SLOTS:
         QVERIFY(m_print.finished);
         QCOMPARE(m_print.pages.size(), pages);
         const qreal margin = job == QLatin1String("answers") ? 40 : 30;
-        const QString family
-            = job == QLatin1String("key") ? QApplication::font().family() : m_family;
+        const QString family = job == QLatin1String("key") ? systemFamily() : m_family;
         QStringList rows;
         for (int page = 0; page < pages; ++page) {
             const auto &texts = m_print.pages.at(page);
@@ -361,15 +340,17 @@ private Q_SLOTS:
 
         run(QStringLiteral("single"));
 
-        // A row needs its own 12.5 points and eight lines more below it: the 23rd row stands
-        // at 600 (600 + 112.5 fits 720), the 24th opens page 2 under its chapter's title.
+        // A row needs its own 12.5 points and eight lines more below it: the 22nd row stands
+        // at 575 (575 + 112.5 stays above the body's bottom at 707), the 23rd opens page 2
+        // under its chapter's title.
         QCOMPARE(m_print.pages.size(), 2);
         QStringList first{"Custom", kFooter, "1"};
-        for (int n = 1; n <= 23; ++n)
+        for (int n = 1; n <= 22; ++n)
             first << QStringLiteral("%1)  A B C D").arg(n);
         QCOMPARE(m_print.texts(0), first);
-        QCOMPARE(m_print.texts(1),
-                 (QStringList{"C25", kFooter, "2", "24)  A B C D", "25)  A B C D"}));
+        QCOMPARE(
+            m_print.texts(1),
+            (QStringList{"C25", kFooter, "2", "23)  A B C D", "24)  A B C D", "25)  A B C D"}));
         for (int page = 0; page < 2; ++page) {
             const auto &texts = m_print.pages.at(page);
             for (qsizetype i = 3; i < texts.size(); ++i) {
@@ -533,8 +514,7 @@ private Q_SLOTS:
     {
         QFETCH(int, paper);
         QFETCH(QString, job);
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
+        if (pdftotextProgram().isEmpty())
             QSKIP("poppler-utils is not installed");
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("footer.pdf"));
@@ -543,30 +523,19 @@ private Q_SLOTS:
             PdfPrint pdf(file, QPageSize::PageSizeId(paper));
             run(job);
         }
-        const QSizeF sheet = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
-        // The margins asked of the dialog, 15 mm each side.
-        const qreal margin = 15 / 25.4 * 72;
-        const QRectF printable(margin, margin, sheet.width() - 2 * margin,
-                               sheet.height() - 2 * margin);
-        const QString boxes
-            = output(pdftotext, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-        const QRegularExpression word(
-            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
         int footers = 0;
         qreal lowest = 0;
-        for (const auto &match : word.globalMatch(boxes)) {
-            const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
-            QVERIFY2(box.top() >= printable.top() && box.bottom() <= printable.bottom(),
-                     qPrintable(match.captured(5)));
-            lowest = qMax(lowest, box.bottom());
-            footers += match.captured(5) == QStringLiteral("Marrowdale");
+        for (const PdfWord &word : pdfWords(file)) {
+            QVERIFY2(word.box.top() >= printable.top() && word.box.bottom() <= printable.bottom(),
+                     qPrintable(word.text));
+            lowest = qMax(lowest, word.box.bottom());
+            footers += word.text == QStringLiteral("Marrowdale");
         }
         QVERIFY(footers >= 2);
         // Where the page leaves room, the footer keeps its place at 730 points.
         if (paper == QPageSize::A4)
-            QVERIFY(lowest > margin + 730);
+            QVERIFY(lowest > printable.top() + 730);
     }
 
     void answerSheetPrintsToPdf()
@@ -585,9 +554,10 @@ private Q_SLOTS:
 
         const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
                                        QRegularExpression::MultilineOption);
-        QCOMPARE(pages.match(output(pdfinfo, {file})).captured(1), QStringLiteral("2"));
+        QCOMPARE(pages.match(programOutput(pdfinfo, {file})).captured(1), QStringLiteral("2"));
         // In drawing order: 1 to 101, each with its four letters.
-        const QString text = output(pdftotext, {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        const QString text
+            = programOutput(pdftotext, {QStringLiteral("-raw"), file, QStringLiteral("-")});
         QStringList numbers;
         const QRegularExpression row(QStringLiteral("(\\d+)\\)\\s+A\\s+B\\s+C\\s+D"));
         for (const auto &match : row.globalMatch(text))
@@ -639,13 +609,6 @@ private:
         QCOMPARE(m_main->txtQuestion()->toPlainText(),
                  QStringLiteral("Question %1 of C26").arg(position));
         expectStandsOn(m_main, position);
-    }
-    static QString output(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
     RecordingPrint m_print;

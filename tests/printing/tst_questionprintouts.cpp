@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "Fixture.h"
 #include "Folders.h"
+#include "PdfWords.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -173,8 +175,10 @@ private Q_SLOTS:
         QVERIFY(m_print.titles.isEmpty());
     }
 
-    // A question needs its first line and 13 lines more below it: at 10 points 175 in all.
-    // Each row sets the page's height so that the 4th question just fits, or misses by one.
+    // A question needs its first line and 13 lines more below it: at 10 points 175 in all,
+    // above the body's bottom, 10 points over the footer that a page of this height raises to
+    // 3 above its end. Each row sets the page's height so that the 4th question just fits, or
+    // misses by one.
     void aQuestionBreaksBeforeItsReserve_data()
     {
         QTest::addColumn<QString>("job");
@@ -186,9 +190,9 @@ private Q_SLOTS:
                                             {"notes", 112.5},
                                             {"both", 137.5},
                                             {"key", 87.5}}) {
-            const qreal fourth = 50 + 3 * question;
-            QTest::addRow("%s, just fits", job) << QString::fromLatin1(job) << fourth + 175 << 4;
-            QTest::addRow("%s, one over", job) << QString::fromLatin1(job) << fourth + 174 << 3;
+            const qreal bottom = 50 + 3 * question + 175;
+            QTest::addRow("%s, just fits", job) << QString::fromLatin1(job) << bottom + 13 << 4;
+            QTest::addRow("%s, one over", job) << QString::fromLatin1(job) << bottom + 12 << 3;
         }
     }
     void aQuestionBreaksBeforeItsReserve()
@@ -206,6 +210,102 @@ private Q_SLOTS:
                  (QStringList{"Long", kFooter, "2",
                               QStringLiteral("%1) Long %1").arg(onFirstPage + 1)}));
         QCOMPARE(m_print.pages.at(1).at(3).baseline(), 50.0);
+    }
+
+    // Notes longer than the reserve go on over the page break, line by line: the page ends
+    // with the last line that ends above the body's bottom, 707 here, and the next page goes on
+    // at 50 under the test's furniture.
+    void aLongNoteGoesOnOnTheNextPage()
+    {
+        QStringList note;
+        for (int n = 1; n <= 60; ++n)
+            note << QStringLiteral("n%1").arg(n);
+        updateFirst(QStringLiteral("Key"),
+                    QStringLiteral("UPDATE Questions SET Memo = ? WHERE Question = 'Key one?'"),
+                    {note.join(u'\r')});
+
+        m_build->PushButton1()->Push();
+
+        QCOMPARE(m_print.pages.size(), 2);
+        // "Notes) n1" at 112.5, then one line every 12.5.
+        QCOMPARE(body(0).mid(0, 4),
+                 (QStringList{"50 1) Key one?", "75 A) a1", "112.5 Notes) n1", "125 n2"}));
+        QCOMPARE(body(0).last(), QStringLiteral("687.5 n47"));
+        QCOMPARE(m_print.texts(1).mid(0, 3), (QStringList{"Key", kFooter, "2"}));
+        QCOMPARE(body(1).mid(0, 2), (QStringList{"50 n48", "62.5 n49"}));
+        QVERIFY(body(1).contains(QStringLiteral("200 n60")));
+        QVERIFY(body(1).contains(QStringLiteral("225 2) Key two?")));
+    }
+
+    // Notes that fill three pages go on from page to page, line by line, on both papers the
+    // print dialog offers: no body line reaches into the footer's band or below the printable
+    // area, and no word of them is lost.
+    void longNotesBreakAboveTheFooter_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("job");
+        for (const auto &[paper, name] :
+             {std::pair{QPageSize::Letter, "US Letter"}, {QPageSize::A4, "A4"}}) {
+            for (const char *job : {"notes", "both", "key"})
+                QTest::addRow("%s, %s", name, job) << int(paper) << QString::fromLatin1(job);
+        }
+    }
+    void longNotesBreakAboveTheFooter()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, job);
+        if (pdftotextProgram().isEmpty())
+            QSKIP("poppler-utils is not installed");
+        // 35 paragraphs of 60 words, each about four lines: some 140 lines.
+        QStringList noteWords;
+        QStringList paragraphs;
+        for (int paragraph = 0; paragraph < 35; ++paragraph) {
+            QStringList words;
+            for (int word = 0; word < 60; ++word)
+                words << QStringLiteral("w%1").arg(noteWords.size() + word + 1);
+            noteWords << words;
+            paragraphs << words.join(u' ');
+        }
+        updateFirst(QStringLiteral("Key"),
+                    QStringLiteral("UPDATE Questions SET Memo = ? WHERE Question = 'Key one?'"),
+                    {paragraphs.join(QStringLiteral("\r\n"))});
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("notes.pdf"));
+        {
+            PdfPrint pdf(file, QPageSize::PageSizeId(paper));
+            run(job);
+        }
+
+        const QList<PdfWord> words = pdfWords(file);
+        QVERIFY(!words.isEmpty());
+        const int pages = words.last().page + 1;
+        // The footer's band: from the top of "Marrowdale Software" and the page number down.
+        QList<qreal> bandTop(pages, 0);
+        for (const PdfWord &word : words) {
+            if (word.text == QLatin1String("Marrowdale"))
+                bandTop[word.page] = word.box.top();
+        }
+        const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
+        const QStringList footer{QStringLiteral("Marrowdale"), QStringLiteral("Software")};
+        QStringList printedNotes;
+        for (const PdfWord &word : words) {
+            QVERIFY2(bandTop[word.page] > 0, qPrintable(QString::number(word.page)));
+            const bool inFooter = footer.contains(word.text)
+                || (word.text == QString::number(word.page + 1)
+                    && qAbs(word.box.top() - bandTop[word.page]) < 1);
+            const QString where = QStringLiteral("%1 on page %2 at %3")
+                                      .arg(word.text)
+                                      .arg(word.page + 1)
+                                      .arg(word.box.bottom());
+            QVERIFY2(word.box.top() >= printable.top() && word.box.bottom() <= printable.bottom(),
+                     qPrintable(where));
+            if (!inFooter)
+                QVERIFY2(word.box.bottom() <= bandTop[word.page], qPrintable(where));
+            if (word.text.startsWith(u'w'))
+                printedNotes << word.text;
+        }
+        QCOMPARE(printedNotes, noteWords);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     }
 
     void numbersRunOverEveryChapter_data()
@@ -340,17 +440,18 @@ private Q_SLOTS:
     }
 
     // Without pictures a question takes its lines and two blank ones: 87.5 at 10 points, 105
-    // at 12. Later pages carry the chapter of the question that opens them.
+    // at 12, above the body's bottom 13 over the page's end. Later pages carry the chapter of
+    // the question that opens them.
     void picturesBreakWholeQuestionsUnderTheirChapter_data()
     {
         QTest::addColumn<QString>("printSize");
         QTest::addColumn<qreal>("pageHeight");
         QTest::addColumn<int>("perPage");
         QTest::addColumn<int>("skipped"); // pages before the first question
-        QTest::newRow("two just fit") << "10" << 225.0 << 2 << 0;
-        QTest::newRow("one unit over") << "10" << 224.0 << 1 << 0;
+        QTest::newRow("two just fit") << "10" << 238.0 << 2 << 0;
+        QTest::newRow("one unit over") << "10" << 237.0 << 1 << 0;
         // The first question is measured at 12 points too, so it leaves page 1 empty.
-        QTest::newRow("first at the print size") << "12" << 154.0 << 1 << 1;
+        QTest::newRow("first at the print size") << "12" << 167.0 << 1 << 1;
     }
     void picturesBreakWholeQuestionsUnderTheirChapter()
     {

@@ -213,17 +213,22 @@ private Q_SLOTS:
         }
     }
 
-    // An entry stays on its page while y + its line + k lines is the page height, and opens
-    // the next page at one unit more. The twelfth entry stands at y 600.
+    // An entry stays on its page while y + its line + k lines reaches the body's bottom, 13
+    // above the end of a page this high (the raised footer's 3, and its 10), and opens the
+    // next page at one unit more. Entries stand 50 apart, the twelfth at y 600; a page higher
+    // than 733 keeps its footer at 730, so the entry tried is the last one that can fit.
     void theReserveDecidesTheBreak_data()
     {
         QTest::addColumn<QString>("job");
         QTest::addColumn<qreal>("pageHeight");
         QTest::addColumn<int>("onFirstPage");
         for (const TermJob &job : kJobs) {
-            const qreal exact = 600 + 12.5 + job.reserveLines * 12.5;
-            QTest::addRow("%s, equal", job.name) << job.name << exact << 12;
-            QTest::addRow("%s, one over", job.name) << job.name << exact - 1 << 11;
+            int entry = 12;
+            qreal exact = 600 + 12.5 + job.reserveLines * 12.5 + 13;
+            for (; exact > 733; exact -= 50)
+                --entry;
+            QTest::addRow("%s, equal", job.name) << job.name << exact << entry;
+            QTest::addRow("%s, one over", job.name) << job.name << exact - 1 << entry - 1;
         }
     }
     void theReserveDecidesTheBreak()

@@ -1,3 +1,4 @@
+#include "Chart123Data.h"
 #include "Fixture.h"
 #include "Folders.h"
 #include "MultiColumnListBox.h"
@@ -120,7 +121,18 @@ private Q_SLOTS:
         QCOMPARE(m_window->List1()->ListCount(), yes ? 0 : 1);
         QCOMPARE(m_window->List2()->ListCount(), yes ? 0 : 1);
         QCOMPARE(m_window->cmdWorst()->isEnabled(), !yes);
-        QVERIFY(m_window->cmdClearChapter()->isEnabled());
+        QCOMPARE(m_window->cmdClearChapter()->isEnabled(), !yes);
+        if (!yes)
+            return;
+        // The window shows the empty results at once: no chapter in the chart or the advice,
+        // no dates in the title.
+        QCOMPARE(m_window->txtK()->text(), QStringLiteral("All"));
+        QCOMPARE(m_window->lblTitle()->text(), QStringLiteral("Study Results For Pat"));
+        QCOMPARE(m_window->Chart123Canvas1()->iChart123->ChartData.shared()->Rows(), -1);
+        const QString coach = m_window->txtCoach()->toPlainText();
+        QVERIFY(coach.startsWith(QLatin1String("Summary And Recommendations For Pat")));
+        for (const QString &chapter : {QStringLiteral("Roofs"), QStringLiteral("Walls"), kHostile})
+            QVERIFY2(!coach.contains(chapter, Qt::CaseInsensitive), qPrintable(chapter));
     }
 
     void eraseChapter_data()

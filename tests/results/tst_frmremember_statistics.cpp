@@ -11,6 +11,7 @@
 #include "frmRemember.h"
 
 #include <QFile>
+#include <QHeaderView>
 
 namespace {
 
@@ -193,15 +194,16 @@ private Q_SLOTS:
             {"Cardiac", "60", "70", "60", "60", "60", "0", "1", "0", "0", "0", "1"}};
         const Rows abcWorst{{"2", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
 
+        // A chapter never tested (its high score emptied by a memory reset, or stored without
+        // any session) has no average: it is no worst chapter.
         QTest::newRow("a listed chapter without sessions, empty Line")
             << QString::fromUtf8(kChapters)
                 + "INSERT INTO Chapters (Chapter, Line) VALUES ('Eyes', '');"
                 + QString::fromUtf8(kHistory)
-            << Rows{abcTable[0], abcTable[1], unstudied("Eyes", "")}
-            << Rows{{"3", "Eyes", "0", "0"}, abcWorst[0], abcWorst[1]};
+            << Rows{abcTable[0], abcTable[1], unstudied("Eyes", "")} << abcWorst;
         QTest::newRow("no history at all")
             << "INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '0'), ('Burns', 'E');"
-            << Rows{unstudied("Airway", "0")} << Rows{{"1", "Airway", "0", "0"}};
+            << Rows{unstudied("Airway", "0")} << Rows{};
         QTest::newRow("a name with a quote")
             << "INSERT INTO Chapters (Chapter, Line) VALUES ('Burns'' Care', '75');"
                "INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Burns'' Care', "
@@ -214,7 +216,7 @@ private Q_SLOTS:
                "INSERT INTO Remember (Score, Chapter, Date) VALUES ('100', 'Airway', '1/2/26');"
             << Rows{unstudied("x' OR 'a'='a", "9"),
                     {"Airway", "100", "85", "100", "100", "100", "0", "0", "0", "0", "1", "1"}}
-            << Rows{{"1", "x' OR 'a'='a", "0", "0"}, {"2", "Airway", "100", "1"}};
+            << Rows{{"2", "Airway", "100", "1"}};
     }
     void chapterRows()
     {
@@ -230,6 +232,39 @@ private Q_SLOTS:
         for (const QStringList &row : table)
             sessions += val(row[11]);
         QCOMPARE(window->txtCount3()->text(), fmt0(sessions));
+        // The advice names the chapters of the worst-first list and no other.
+        const QString coach = window->txtCoach()->toPlainText();
+        for (const QStringList &row : table) {
+            const bool named
+                = coach.contains(u' ' + row[0] + QStringLiteral(" - "), Qt::CaseInsensitive);
+            QVERIFY2(named == (row[11] != QLatin1String("0")), qPrintable(row[0]));
+        }
+    }
+
+    // "Coach Me" names the lowest averages first however the user has sorted the list.
+    void coachMeNamesTheWorstWhateverTheSort_data()
+    {
+        QTest::addColumn<QList<int>>("clicks"); // headings of List2, in order
+        QTest::newRow("running number") << QList<int>{0};
+        QTest::newRow("chapter name") << QList<int>{1};
+        QTest::newRow("average, highest first") << QList<int>{2};
+        QTest::newRow("sessions, then again") << QList<int>{3, 3};
+    }
+    void coachMeNamesTheWorstWhateverTheSort()
+    {
+        QFETCH(QList<int>, clicks);
+        frmRemember *window = openAbc();
+        for (int column : clicks)
+            Q_EMIT window->List2()->header()->sectionClicked(column);
+        QVERIFY(rowsOf(window->List2()).value(0).value(1) == QLatin1String("AIRWAY"));
+
+        window->Seg1()->setSelected(1);
+        window->Seg1_Action(1);
+
+        // The area may give its carriage returns back as line feeds.
+        const QString coach = window->txtCoach()->toPlainText().replace(u'\r', u'\n');
+        QVERIFY2(coach.contains(QStringLiteral("\n1) Cardiac - 60 %\n2) AIRWAY - 85 %\n")),
+                 qPrintable(coach));
     }
 
     // The opening's title carries the overall score, the rebuild's does not; both end with the

@@ -91,9 +91,9 @@ OverallInputs overall()
     in.score = QStringLiteral("65");
     in.unanswered = QStringLiteral("60");
     in.chapterCount = QStringLiteral("3");
-    in.worst = {{QStringLiteral("A"), QStringLiteral("45")},
-                {QStringLiteral("B"), QStringLiteral("58")},
-                {QStringLiteral("C"), QStringLiteral("71")}};
+    in.worst = {{QStringLiteral("A"), QStringLiteral("45"), QStringLiteral("1")},
+                {QStringLiteral("B"), QStringLiteral("58"), QStringLiteral("2")},
+                {QStringLiteral("C"), QStringLiteral("71"), QStringLiteral("3")}};
     return in;
 }
 
@@ -263,12 +263,39 @@ private Q_SLOTS:
         QFETCH(QString, chapterCount);
         QFETCH(int, rows);
         QFETCH(QString, listed);
-        const QList<WorstChapter> list
-            = {{"A", "45"}, {"B", "58"}, {"C", "71"}, {"D", "72"}, {"E", "80"}, {"F", "90"}};
+        const QList<WorstChapter> list = {{"A", "45", "1"}, {"B", "58", "2"}, {"C", "71", "3"},
+                                          {"D", "72", "4"}, {"E", "80", "5"}, {"F", "90", "6"}};
         OverallInputs in = overall();
         in.chapterCount = chapterCount;
         in.worst = list.first(rows);
         QCOMPARE(between(overallSummary(in), kHeading, kReminder), listed);
+    }
+
+    // The rows as List2 holds them after the user sorted it by any column: the list names
+    // the lowest averages first, equal ones in the chapters' stored order ("#").
+    void worstChaptersWhateverTheListOrder_data()
+    {
+        QTest::addColumn<QList<WorstChapter>>("rows");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("by name, descending")
+            << QList<WorstChapter>{{"F", "90", "6"}, {"E", "80", "5"}, {"D", "72", "4"},
+                                   {"C", "71", "3"}, {"B", "58", "2"}, {"A", "45", "1"}}
+            << "1) A - 45 %\r2) B - 58 %\r3) C - 71 %\r4) D - 72 %\r5) E - 80 %\r";
+        QTest::newRow("averages compared as numbers, ties by stored place")
+            << QList<WorstChapter>{{"Late", "9", "4"},
+                                   {"Ten", "10", "1"},
+                                   {"Early", "9", "2"},
+                                   {"Hundred", "100", "3"}}
+            << "1) Early - 9 %\r2) Late - 9 %\r3) Ten - 10 %\r4) Hundred - 100 %\r";
+    }
+    void worstChaptersWhateverTheListOrder()
+    {
+        QFETCH(QList<WorstChapter>, rows);
+        QFETCH(QString, listed);
+        OverallInputs in = overall();
+        in.chapterCount = QString::number(rows.size());
+        in.worst = rows;
+        QVERIFY(between(overallSummary(in), kHeading, kReminder).startsWith(listed));
     }
 
     void perfectScoreListsNoChapters()

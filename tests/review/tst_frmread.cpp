@@ -487,16 +487,16 @@ private Q_SLOTS:
         }
     }
 
-    // An item needs its first line and 13 lines more: 175 at 10 points, and an item takes
-    // 87.5. The page's height lets two items fit, one, or not even the first, which then
-    // leaves page 1 with its furniture only.
+    // An item needs its first line and 13 lines more: 175 at 10 points, above the body's
+    // bottom 13 over the page's end; an item takes 87.5. The page's height lets two items
+    // fit, one, or not even the first, which then leaves page 1 with its furniture only.
     void printedPagesBreakBeforeAnItem_data()
     {
         QTest::addColumn<qreal>("pageHeight");
         QTest::addColumn<QStringList>("pages"); // the items on each page
-        QTest::newRow("two fit") << 312.5 << QStringList{"1 2", "3 4"};
-        QTest::newRow("one fits") << 312.0 << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("none fits on page 1") << 224.0 << QStringList{"", "1", "2", "3", "4"};
+        QTest::newRow("two fit") << 325.5 << QStringList{"1 2", "3 4"};
+        QTest::newRow("one fits") << 325.0 << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("none fits on page 1") << 237.0 << QStringList{"", "1", "2", "3", "4"};
     }
     void printedPagesBreakBeforeAnItem()
     {

@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "Fixture.h"
 #include "ListBox.h"
+#include "MenuBarModel.h"
 #include "MultiColumnListBox.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
@@ -12,10 +13,14 @@
 #include "Values.h"
 #include "Window.h"
 #include "WindowRegistry.h"
+#include "frmBuild.h"
 #include "frmContents.h"
 #include "frmMain.h"
 #include "frmNR.h"
 #include "frmRemember.h"
+#include "frmSplash.h"
+#include "frmTerms.h"
+#include "frmVocab.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,8 +34,12 @@
 // One test at a time, across the windows: seeded random walks of what a user does (every
 // launch of the table of contents, the simulated-exam chooser and the results window's drill;
 // answering, moving, choosing another chapter and reordering in the test window; Exit, File >
-// Exit and the close boxes; quitting and starting again), checked after every step against
-// what the user did, and after every end of a test against the database.
+// Exit and the close boxes; quitting and starting again; the printing centre, opened from the
+// test window and from the vocabulary builder and left by Exit or its close box; the results
+// window and the terminology library; every command of the three menu bars), checked after
+// every step against what the user did: which windows are open, the chapter on show in the
+// table of contents, and what is filed where, which changes only when a test the walk took
+// ends.
 
 namespace {
 
@@ -126,8 +135,9 @@ enum class Ending { Exit, StoreOnly };
 class Scenario
 {
 public:
-    Scenario(quint32 seed, ScriptedMessages &messages, TestClock &clock, RecordingQuit &quit)
-        : m_random(seed), m_messages(messages), m_clock(clock), m_quit(quit)
+    Scenario(quint32 seed, ScriptedMessages &messages, TestClock &clock, RecordingQuit &quit,
+             ScriptedProgress &progress)
+        : m_random(seed), m_messages(messages), m_clock(clock), m_quit(quit), m_progress(progress)
     {
         // The checks' own connection; it holds no lock between its statements.
         Fixture::connect(m_db);
@@ -142,6 +152,8 @@ public:
             act();
             if (m_failure.isEmpty())
                 checkWindows();
+            if (m_failure.isEmpty())
+                checkFiled();
         }
         // The last test ends as the user ends it.
         if (m_failure.isEmpty() && m_test.window && m_test.window->isVisible())
@@ -163,9 +175,11 @@ private:
         settle();
         m_quit.codes.clear();
         m_test = {};
+        m_centreTest = nullptr;
         m_contents = frmContents::instance();
         m_contents->Show();
         settle();
+        refile();
     }
 
     // --- Choosing and doing a step ----------------------------------------------------------
@@ -177,6 +191,7 @@ private:
         const bool contentsShown = m_contents->isVisible();
         frmNR *chooser = WindowRegistry::openInstance<frmNR>();
         frmRemember *results = WindowRegistry::openInstance<frmRemember>();
+        const auto shown = [](Window *window) { return window && window->isVisible(); };
 
         QList<std::function<void()>> choices;
         if (testShown) {
@@ -189,7 +204,9 @@ private:
                     << [this] { switchChapter(); } << [this] { reload(); } << [this] { reload(); }
                     << [this] { testExit(); } << [this] { testExit(); }
                     << [this] { storeOnly(QStringLiteral("File > Exit"), false); }
-                    << [this] { storeOnly(QStringLiteral("close box of the test"), true); };
+                    << [this] { storeOnly(QStringLiteral("close box of the test"), true); }
+                    << [this] { openCentreFromTest(); } << [this] { openTerms(false); }
+                    << [this] { testMenu(); } << [this] { testMenu(); };
         }
         if (contentsShown) {
             for (int i = 0; i < 3; ++i)
@@ -200,12 +217,23 @@ private:
                 choices << [this] { openChooser(); };
             if (!results)
                 choices << [this] { openResults(); };
+            choices << [this] { openTerms(true); } << [this] { contentsMenu(); };
         }
         if (chooser && chooser->isVisible())
             choices << [this] { chooserLaunch(); } << [this] { chooserLaunch(); }
                     << [this] { closeChooser(); };
-        if (results && results->isVisible())
-            choices << [this] { resultsDrill(); } << [this] { closeResults(); };
+        if (shown(results))
+            choices << [this] { resultsDrill(); } << [this] { resultsChoose(); }
+                    << [this] { resultsChoose(); } << [this] { resultsMenu(); }
+                    << [this] { closeResults(); };
+        if (shown(WindowRegistry::openInstance<frmBuild>()))
+            choices << [this] { printInCentre(); } << [this] { printInCentre(); }
+                    << [this] { leaveCentre(true); } << [this] { leaveCentre(false); };
+        if (shown(WindowRegistry::openInstance<frmTerms>()))
+            choices << [this] { openVocab(); } << [this] { closeTerms(); };
+        if (shown(WindowRegistry::openInstance<frmVocab>()))
+            choices << [this] { vocabPrint(); } << [this] { vocabPrint(); }
+                    << [this] { closeVocab(); };
         if (choices.isEmpty()) {
             fail(QStringLiteral("no window is left to act in"));
             return;
@@ -363,12 +391,17 @@ private:
         const auto route = Route(m_random.bounded(quint32(Route::Print) + 1));
         const QString chosen = m_contents->txtK()->text();
         switch (route) {
-        case Route::LoadChapter:
-            if (isAll(chosen) || m_contents->txtChapter()->text().isEmpty())
+        case Route::LoadChapter: {
+            // The chapter on show: the chosen row, or the label when none is chosen.
+            const QString onShow = m_contents->List1()->chosenText().isEmpty()
+                ? m_contents->txtChapter()->text()
+                : m_contents->List1()->chosenText();
+            if (!m_contents->cmdLoadChapter()->isEnabled() || onShow.isEmpty())
                 return;
-            launch(QStringLiteral("Load Chapter"), chosen, true, true,
+            launch(QStringLiteral("Load Chapter"), onShow, !isAll(onShow), true,
                    [this] { m_contents->cmdLoadChapter()->Push(); });
             break;
+        }
         case Route::DoubleClickChapter: {
             const QListWidgetItem *row = m_contents->List1()->currentItem();
             if (!row || !row->isSelected())
@@ -451,23 +484,32 @@ private:
 
     void quit()
     {
-        const int how = int(m_random.bounded(3u));
-        const char *names[] = {"File > Quit", "Exit of the table of contents",
-                               "close box of the table of contents"};
-        log(QString::fromLatin1(names[how]));
+        switch (m_random.bounded(3u)) {
+        case 0:
+            quitBy(QStringLiteral("File > Quit"), [this] { m_contents->FileQuit_Action(); });
+            break;
+        case 1:
+            quitBy(QStringLiteral("Exit of the table of contents"),
+                   [this] { m_contents->cmdExit()->Push(); });
+            break;
+        default:
+            quitBy(QStringLiteral("close box of the table of contents"),
+                   [this] { m_contents->close(); });
+        }
+    }
+
+    // Quitting ends the test in progress as its Exit button does.
+    void quitBy(const QString &name, const std::function<void()> &push)
+    {
+        log(name);
         const Snapshot before = snapshot();
         const TestModel ended = m_test;
         const Ended facts = endingFacts();
-        if (how == 0)
-            m_contents->FileQuit_Action();
-        else if (how == 1)
-            m_contents->cmdExit()->Push();
-        else
-            m_contents->close();
+        push();
         settle();
         if (!expect(m_quit.codes == QList<int>{0}, QStringLiteral("the program quits")))
             return;
-        checkEnded(ended, facts, before, Ending::StoreOnly);
+        checkEnded(ended, facts, before, Ending::Exit);
         log(QStringLiteral("start the program again"));
         start();
     }
@@ -515,10 +557,247 @@ private:
                false, [results] { results->PushButton2()->Push(); });
     }
 
+    void resultsChoose()
+    {
+        MultiColumnListBox *list = frmRemember::instance()->List1();
+        if (list->ListCount() == 0)
+            return;
+        const int row = int(m_random.bounded(quint32(list->ListCount())));
+        log(QStringLiteral("results: choose \"%1\"").arg(list->Cell(row, 0)));
+        list->setListIndex(row);
+    }
+
     void closeResults()
     {
         log(QStringLiteral("results: Exit"));
         frmRemember::instance()->cmdExit()->Push();
+    }
+
+    // --- The printing centre, the terminology library and the vocabulary builder ----------
+
+    void openCentreFromTest()
+    {
+        log(QStringLiteral("Print (test window)"));
+        noteCentreOpening();
+        m_test.window->control<PushButton>(QStringLiteral("cmdBuild"))->Push();
+    }
+
+    // Which test window the printing centre about to open finds on show, if it opens anew.
+    void noteCentreOpening()
+    {
+        if (!WindowRegistry::isOpen<frmBuild>())
+            m_centreTest = m_test.window && m_test.window->isVisible() ? m_test.window : nullptr;
+    }
+
+    // One print job: it prints the open test's set, or the current chapter's when no test is
+    // open, and leaves no test window behind.
+    void printInCentre()
+    {
+        static const char *const kJobs[]
+            = {"cmdAnswers",  "cmdAnswerSheet",   "cmdCorrection", "cmdFlash1",
+               "PushButton1", "cmdPrintPictures", "cmdBuild"};
+        const char *job = kJobs[m_random.bounded(quint32(std::size(kJobs)))];
+        log(QStringLiteral("printing centre: %1").arg(QString::fromLatin1(job)));
+        frmBuild *centre = frmBuild::instance();
+        if (qstrcmp(job, "cmdBuild") == 0)
+            centre->optNotesAnswers()->setValue(true);
+        const int expected = m_test.window ? m_test.window->rs.RecordCount()
+                                           : questionCount(m_contents->txtK()->text());
+        const int jobs = m_progress.totals.size();
+        centre->control<PushButton>(QString::fromLatin1(job))->Push();
+        settle();
+        if (expect(m_progress.totals.size() == jobs + 1, QStringLiteral("nothing was printed")))
+            expect(m_progress.totals.last() == expected,
+                   QStringLiteral("%1 questions were printed, not %2")
+                       .arg(m_progress.totals.last())
+                       .arg(expected));
+    }
+
+    void leaveCentre(bool exit)
+    {
+        log(exit ? QStringLiteral("printing centre: Exit")
+                 : QStringLiteral("printing centre: close box"));
+        const bool backToTest = m_centreTest && m_centreTest == m_test.window;
+        frmBuild *centre = frmBuild::instance();
+        if (exit)
+            centre->cmdExit()->Push();
+        else
+            centre->close();
+        settle();
+        m_centreTest = nullptr;
+        expect(!WindowRegistry::isOpen<frmBuild>(), QStringLiteral("the printing centre is open"));
+        if (exit && backToTest)
+            expect(m_test.window->isVisible()
+                       && QTest::qWaitForWindowActive(m_test.window.data(), 2000),
+                   QStringLiteral("Exit of the printing centre does not take the test up"));
+    }
+
+    void openTerms(bool fromContents)
+    {
+        log(fromContents ? QStringLiteral("Terminology (table of contents)")
+                         : QStringLiteral("Terminology (test window)"));
+        if (fromContents)
+            m_contents->cmdTerms()->Push();
+        else
+            m_test.window->control<PushButton>(QStringLiteral("cmdTerms"))->Push();
+    }
+
+    void closeTerms()
+    {
+        leave(QStringLiteral("terminology"), frmTerms::instance(), frmTerms::instance()->cmdExit());
+    }
+
+    // Leaves the window by its Exit button or by its close box.
+    void leave(const QString &name, Window *window, PushButton *exitButton)
+    {
+        const bool exit = m_random.bounded(2u) == 0;
+        log(name + (exit ? QStringLiteral(": Exit") : QStringLiteral(": close box")));
+        if (exit)
+            exitButton->Push();
+        else
+            window->close();
+    }
+
+    void openVocab()
+    {
+        log(QStringLiteral("terminology: Create Custom Test"));
+        frmTerms::instance()->cmdCreate()->Push();
+    }
+
+    void vocabPrint()
+    {
+        log(QStringLiteral("vocabulary builder: Print"));
+        noteCentreOpening();
+        frmVocab::instance()->cmdPirint()->Push();
+    }
+
+    void closeVocab()
+    {
+        leave(QStringLiteral("vocabulary builder"), frmVocab::instance(),
+              frmVocab::instance()->cmdExit());
+    }
+
+    // --- The menu bars ------------------------------------------------------------------------
+
+    // A command of the window's menu bar, chosen at random among all of them.
+    QString anyCommand(Window *window)
+    {
+        QStringList names;
+        for (const MenuDesign &menu : window->menuBarModel()->menus()) {
+            for (const MenuItemDesign &item : menu.items) {
+                if (item.text != QLatin1String("-"))
+                    names << item.name;
+            }
+        }
+        return names.at(int(m_random.bounded(quint32(names.size()))));
+    }
+
+    // Runs the command as the window's menu runs it; an editing command without a handler of
+    // the window's acts on the focused field, and is left out.
+    void runCommand(Window *window, const QString &name, const QList<bool> &answers = {})
+    {
+        log(QStringLiteral("%1: menu %2")
+                .arg(QString::fromLatin1(window->metaObject()->className()), name));
+        m_messages.answers = answers;
+        if (window->hasMenuHandler(name))
+            window->runMenuHandler(name);
+        m_messages.answers.clear();
+        settle();
+    }
+
+    void contentsMenu()
+    {
+        const QString name = anyCommand(m_contents);
+        if (name == QLatin1String("FileQuit") || name == QLatin1String("FileEnd")) {
+            quitBy(QStringLiteral("frmContents: menu ") + name,
+                   [this, name] { m_contents->runMenuHandler(name); });
+            return;
+        }
+        if (name == QLatin1String("Options_Upgrade")) {
+            // Declined: the walk goes on with its database.
+            runCommand(m_contents, name, {false});
+            return;
+        }
+        const bool resetsTime = name.startsWith(QLatin1String("mnuDeleteStudy"))
+            || name.startsWith(QLatin1String("mnuResetTime"));
+        const bool yes = m_random.bounded(2u) == 0;
+        runCommand(m_contents, name, {yes});
+        // Headless, a maximised window never becomes the active one: the walk, which checks
+        // that every launched test does, goes back to the normal size.
+        if (name == QLatin1String("mnuMax"))
+            runCommand(m_contents, QStringLiteral("mnuNormal"));
+        closeStrays();
+        if (resetsTime && yes)
+            refileWith(QStringLiteral("a reset of the study time"), false, true);
+    }
+
+    void testMenu()
+    {
+        frmMain *test = m_test.window;
+        const QString name = anyCommand(test);
+        if (name == QLatin1String("FileExit")) {
+            storeOnly(QStringLiteral("frmMain: menu FileExit"), false);
+            return;
+        }
+        runCommand(test, name);
+        // The walk answers as the bypass mode judges; editing ends unsaved.
+        if (name == QLatin1String("mnuUserAnswerButton") || name.startsWith(QLatin1String("Option"))
+            || name == QLatin1String("OptionShowCorrect"))
+            runCommand(test, QStringLiteral("mnuBipassAnswerButton"));
+        if (name == QLatin1String("QuestionsUnlockQuestions"))
+            runCommand(test, QStringLiteral("QuestionsLockQuestions"), {false});
+        closeStrays();
+        if (!expect(m_test.window && m_test.window->isVisible(),
+                    QStringLiteral("a menu command left the test")))
+            return;
+        followSet();
+    }
+
+    void resultsMenu()
+    {
+        const bool yes = m_random.bounded(2u) == 0;
+        runCommand(frmRemember::instance(), anyCommand(frmRemember::instance()), {yes});
+        closeStrays();
+        refileWith(QStringLiteral("a command of the results window"), true, false);
+    }
+
+    // After a command that may load another set: the passes and chapters as the test window now
+    // holds them.
+    void followSet()
+    {
+        frmMain *test = m_test.window;
+        const RecordSet marks = m_db.query(QStringLiteral("SELECT XX FROM Mark ORDER BY rowid"));
+        m_test.answeredInPass.clear();
+        for (int row = 0; row < test->rs.RecordCount() && row < marks.RecordCount(); ++row) {
+            if (marks.valueAt(row, QStringLiteral("XX")) == QLatin1String("X"))
+                m_test.answeredInPass.insert(row);
+        }
+        if (!sameText(test->txtK()->text(), m_test.chapter)) {
+            m_test.chapter = test->txtK()->text();
+            m_test.singleChapter = false;
+        }
+        for (int row = 0; row < test->rs.RecordCount(); ++row) {
+            if (!sameText(test->rs.valueAt(row, QStringLiteral("Chapter")), m_test.chapter))
+                m_test.singleChapter = false;
+        }
+    }
+
+    // Windows that a command opened on show and the walk does not use (the about box, the
+    // review, a prompt, the spelling dialog) are closed as the user closes them.
+    void closeStrays()
+    {
+        static const QStringList kWalked{"frmContents", "frmMain",  "frmRemember", "frmNR",
+                                         "frmBuild",    "frmTerms", "frmVocab"};
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<Window *>(widget);
+            const QString name
+                = window ? QString::fromLatin1(window->metaObject()->className()) : QString();
+            if (window && window->isVisible() && !kWalked.contains(name)) {
+                log(QStringLiteral("close %1").arg(name));
+                window->Close();
+            }
+        }
+        settle();
     }
 
     // --- A launch, from wherever ------------------------------------------------------------
@@ -607,7 +886,15 @@ private:
         return facts;
     }
 
+    // A test ended: what it filed is checked, and is what stays filed until the next end.
     void checkEnded(const TestModel &ended, const Ended &facts, const Snapshot &before, Ending how)
+    {
+        checkEndedFiling(ended, facts, before, how);
+        refile();
+    }
+
+    void checkEndedFiling(const TestModel &ended, const Ended &facts, const Snapshot &before,
+                          Ending how)
     {
         if (!ended.window && !facts.wasOpen)
             return;
@@ -694,6 +981,96 @@ private:
             hidden.removeAll(QStringLiteral("frmContents"));
         expect(hidden.isEmpty(), QStringLiteral("hidden and orphaned: ") + hidden.join(u' '));
         expect(anyShown, QStringLiteral("no window is left, and the program goes on"));
+        if (m_contents)
+            checkChapterOnShow();
+    }
+
+    // After every step: what is filed is what the last end of a test left, and the last
+    // session is the last test the walk ended.
+    void checkFiled()
+    {
+        const Snapshot now = snapshot();
+        expect(sessionRow() == m_session,
+               QStringLiteral("the last session became %1, no test ended")
+                   .arg(sessionRow().join(u'|')));
+        for (auto it = m_filed.chapters.cbegin(); it != m_filed.chapters.cend(); ++it) {
+            const Stored &stored = now.chapters.value(it.key());
+            expect(stored.line == it.value().line && stored.minutes == it.value().minutes,
+                   QStringLiteral("\"%1\" has high score \"%2\" and %3 minutes, no test ended")
+                       .arg(it.key(), stored.line)
+                       .arg(stored.minutes));
+        }
+        expect(now.historyRows == m_filed.historyRows,
+               QStringLiteral("%1 history rows were added, no test ended")
+                   .arg(now.historyRows - m_filed.historyRows));
+    }
+
+    void refile()
+    {
+        m_filed = snapshot();
+        m_session = sessionRow();
+    }
+
+    // After a command that changes stored figures itself: the last session stays, the study
+    // time goes to 0 if the command may reset it, and the high scores and the history change only
+    // when the command may clear statistics.
+    void refileWith(const QString &command, bool statistics, bool studyTime)
+    {
+        const Snapshot now = snapshot();
+        expect(sessionRow() == m_session,
+               QStringLiteral("%1 changed the last session").arg(command));
+        for (auto it = m_filed.chapters.cbegin(); it != m_filed.chapters.cend(); ++it) {
+            const Stored &stored = now.chapters.value(it.key());
+            expect(statistics || stored.line == it.value().line,
+                   QStringLiteral("%1 changed the high score of \"%2\"").arg(command, it.key()));
+            expect(statistics || stored.minutes == it.value().minutes
+                       || (studyTime && stored.minutes == 0),
+                   QStringLiteral("%1 changed the study time of \"%2\"").arg(command, it.key()));
+        }
+        expect(statistics || now.historyRows == m_filed.historyRows,
+               QStringLiteral("%1 changed the score history").arg(command));
+        refile();
+    }
+
+    QStringList sessionRow()
+    {
+        const RecordSet row = m_db.query(QStringLiteral(
+            "SELECT Correct, Incorrect, Score, Count, Total, Chapter, balloon, Date1, "
+            "Time1 FROM Settings1"));
+        QStringList values;
+        for (const char *column : {"Correct", "Incorrect", "Score", "Count", "Total", "Chapter",
+                                   "balloon", "Date1", "Time1"})
+            values << row.Field(QString::fromLatin1(column));
+        return values;
+    }
+
+    int questionCount(const QString &chapter)
+    {
+        return isAll(chapter)
+            ? int(val(m_db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Questions"))))
+            : int(val(m_db.selectValue(
+                QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                SqlParams{chapter})));
+    }
+
+    // The table of contents shows the chapter it uses: the chosen row and the label are the
+    // current chapter, and while that is "All" no row is chosen and Load Chapter is off.
+    void checkChapterOnShow()
+    {
+        const QString current = m_contents->txtK()->text();
+        const QString chosen = m_contents->List1()->chosenText();
+        if (isAll(current)) {
+            expect(chosen.isEmpty(),
+                   QStringLiteral("\"All\" is current, \"%1\" is chosen").arg(chosen));
+            expect(!m_contents->cmdLoadChapter()->isEnabled(),
+                   QStringLiteral("\"All\" is current, Load Chapter is on"));
+        } else if (!chosen.isEmpty()) {
+            expect(sameText(chosen, current),
+                   QStringLiteral("\"%1\" is current, \"%2\" is chosen").arg(current, chosen));
+        }
+        expect(m_contents->txtChapter()->text() == current,
+               QStringLiteral("\"%1\" is current, \"%2\" is shown")
+                   .arg(current, m_contents->txtChapter()->text()));
     }
 
     Snapshot snapshot()
@@ -754,8 +1131,14 @@ private:
     ScriptedMessages &m_messages;
     TestClock &m_clock;
     RecordingQuit &m_quit;
+    ScriptedProgress &m_progress;
     QPointer<frmContents> m_contents;
     TestModel m_test;
+    // The test window on show when the printing centre opened, the one its Exit takes up.
+    QPointer<frmMain> m_centreTest;
+    // What is filed and the last session, as the last end of a test left them.
+    Snapshot m_filed;
+    QStringList m_session;
     QStringList m_steps;
     QString m_failure;
 };
@@ -786,7 +1169,7 @@ private Q_SLOTS:
     void randomWalks()
     {
         QFETCH(quint32, seed);
-        Scenario scenario(seed, m_messages, m_clock, m_quit);
+        Scenario scenario(seed, m_messages, m_clock, m_quit, m_progress);
         const bool held = scenario.run(250);
         // In full on the error output: a test's message is cut short.
         if (!held)
@@ -832,24 +1215,43 @@ private Q_SLOTS:
         QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Roofs"));
     }
 
-    // The close box of the table of contents is its Exit: the test in progress is stored as
-    // File > Exit stores it, and the program quits.
-    void closingTheContentsEndsTheProgram()
+    // Every way of quitting with a test open ends the test as its Exit button ends it
+    // (session, study time, high score, history row), and the program quits.
+    void quittingEndsTheTestAsItsExitDoes_data()
     {
+        QTest::addColumn<int>("way");
+        QTest::addRow("close box of the table of contents") << 0;
+        QTest::addRow("File > Quit") << 1;
+        QTest::addRow("close of the start window") << 2;
+    }
+    void quittingEndsTheTestAsItsExitDoes()
+    {
+        QFETCH(int, way);
         frmContents *contents = frmContents::instance();
         contents->Show();
         contents->cmdReLoad()->Push();
         QVERIFY(contents->isVisible());
         frmMain *test = frmMain::instance();
         answerRightly(test);
-        const QString history = stored("SELECT COUNT(*) FROM Remember");
+        m_clock.elapsed += 67 * 1000;
+        test->control<PushButton>(QStringLiteral("cmdTime"))->Push();
+        const int history = stored("SELECT COUNT(*) FROM Remember").toInt();
 
-        QVERIFY(!contents->close());
+        if (way == 0)
+            QVERIFY(!contents->close());
+        else if (way == 1)
+            contents->runMenuHandler(QStringLiteral("FileQuit"));
+        else
+            QVERIFY(!frmSplash::instance()->close());
         QCOMPARE(m_quit.codes, QList<int>{0});
         QVERIFY(!WindowRegistry::isOpen<frmMain>());
         QCOMPARE(stored("SELECT Correct FROM Settings1"), QStringLiteral("2"));
         QCOMPARE(stored("SELECT Chapter FROM Settings1"), QStringLiteral("Walls"));
-        QCOMPARE(stored("SELECT COUNT(*) FROM Remember"), history);
+        QCOMPARE(stored("SELECT Minutes FROM Chapters WHERE Chapter = 'Walls'"),
+                 QStringLiteral("1"));
+        QCOMPARE(stored("SELECT Line FROM Chapters WHERE Chapter = 'Walls'"), QStringLiteral("66"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM Remember").toInt(), history + 1);
+        QCOMPARE(lastHistoryRow(), (QStringList{"66", "Walls"}));
     }
 
 private:
@@ -886,6 +1288,7 @@ private:
     ScriptedProgress m_progress;
     RecordingSpeech m_speech;
     RecordingMedia m_media;
+    RecordingUrls m_urls;
 };
 
 int main(int argc, char **argv)

@@ -75,6 +75,27 @@ private Q_SLOTS:
             {"by sound", "hypovolemea", "hypovolemia"},
             {"letter doubled", "diaphorresis", "diaphoresis"},
             {"capital kept", "Crepitis", "Crepitus"},
+            // Misspellings that the medical list once held as words.
+            {"asprin", "asprin", "aspirin"},
+            {"traige", "traige", "triage"},
+            {"diptheria", "diptheria", "diphtheria"},
+            {"flacid", "flacid", "flaccid"},
+            {"rhonci", "rhonci", "rhonchi"},
+            {"opiod", "opiod", "opioid"},
+            {"abcess", "abcess", "abscess"},
+            {"duretic", "duretic", "diuretic"},
+            {"doudenal", "doudenal", "duodenal"},
+            {"prostetic", "prostetic", "prosthetic"},
+            {"anticogulant", "anticogulant", "anticoagulant"},
+            {"streptococus", "streptococus", "streptococcus"},
+            {"protruberant", "protruberant", "protuberant"},
+            {"Arhythmia", "Arhythmia", "Arrhythmia"},
+            // Misspellings that no list holds.
+            {"pnuemonia", "pnuemonia", "pneumonia"},
+            {"siezure", "siezure", "seizure"},
+            {"hemorrage", "hemorrage", "hemorrhage"},
+            {"tachicardia", "tachicardia", "tachycardia"},
+            {"defibrilation", "defibrilation", "defibrillation"},
         };
         for (const auto &c : cases)
             QTest::newRow(c.name) << QString::fromLatin1(c.misspelt) << QString::fromLatin1(c.term);

@@ -8,6 +8,7 @@
 #include "ProgressService.h"
 #include "QuitService.h"
 #include "SpeechService.h"
+#include "TextSize.h"
 #include "UrlService.h"
 
 #include <QApplication>
@@ -61,14 +62,75 @@ public:
     QStringList opened;
     int plays = 0;
     int stops = 0;
+    // Every call to a playback but play and stop, as "cue", "pause", "seek 1500", "step -1",
+    // "volume 0.5".
+    QStringList calls;
+    // What a cue reports, at once: the movie opens with this size and length, or fails with
+    // this reason when there is one.
+    QSize movieSize{320, 240};
+    qint64 movieLength = 4000;
+    bool audible = true;
+    QString failure;
 
 private:
     struct Playback : MediaPlayback
     {
         explicit Playback(RecordingMedia *media) : m_media(media) {}
-        void play() override { ++m_media->plays; }
-        void stop() override { ++m_media->stops; }
+        void setReports(Reports reports) override { m_reports = std::move(reports); }
+        void cue() override
+        {
+            m_media->calls << QStringLiteral("cue");
+            if (!m_media->failure.isEmpty()) {
+                if (m_reports.failed)
+                    m_reports.failed(m_media->failure);
+                return;
+            }
+            if (m_reports.opened)
+                m_reports.opened(m_media->movieSize, m_media->audible);
+            progressed(0);
+        }
+        void play() override
+        {
+            ++m_media->plays;
+            playing(true);
+        }
+        void pause() override
+        {
+            m_media->calls << QStringLiteral("pause");
+            playing(false);
+        }
+        void stop() override
+        {
+            ++m_media->stops;
+            playing(false);
+        }
+        void seek(qint64 position) override
+        {
+            m_media->calls << QStringLiteral("seek %1").arg(position);
+            progressed(position);
+        }
+        void step(int pictures) override
+        {
+            m_media->calls << QStringLiteral("step %1").arg(pictures);
+        }
+        void setVolume(float volume) override
+        {
+            m_media->calls << QStringLiteral("volume %1").arg(volume);
+        }
+
+        void playing(bool on)
+        {
+            if (m_reports.playingChanged)
+                m_reports.playingChanged(on);
+        }
+        void progressed(qint64 position)
+        {
+            if (m_reports.progressed)
+                m_reports.progressed(position, m_media->movieLength);
+        }
+
         RecordingMedia *m_media;
+        Reports m_reports;
     };
 };
 
@@ -114,13 +176,13 @@ public:
 // measured simply, half its size per character, a line 1.25 times its size and the baseline
 // its size below the top, so that layouts do not depend on the fonts installed. An aborted
 // job leaves no pages.
-// An installed typeface other than the application's, to tell whether a print-out sets the
-// typeface it was given; empty when the machine has only one.
+// An installed typeface other than the application's and the one that stands for "System",
+// to tell whether a print-out sets the typeface it was given; empty when there is none.
 inline QString otherFontFamily()
 {
-    const QString standard = QApplication::font().family();
+    const QStringList standard{QApplication::font().family(), systemFamily()};
     for (const QString &family : QFontDatabase::families()) {
-        if (family != standard && !QFontDatabase::isPrivateFamily(family))
+        if (!standard.contains(family) && !QFontDatabase::isPrivateFamily(family))
             return family;
     }
     return {};
@@ -243,6 +305,28 @@ private:
         RecordingPrint *m_print;
         bool m_aborted = false;
     };
+};
+
+// Writes every job into a PDF file instead of showing the print dialog, for as long as it
+// lives; the service it replaced comes back after it.
+class PdfPrint : public PrintService
+{
+public:
+    explicit PdfPrint(const QString &file, QPageSize::PageSizeId paper = QPageSize::A4)
+        : m_file(file), m_paper(paper), m_previous(&PrintService::current())
+    {
+        install(this);
+    }
+    ~PdfPrint() override { install(m_previous); }
+    std::unique_ptr<PrintJob> begin(const QString &title) override
+    {
+        return PrintService::pdf(m_file, title, m_paper);
+    }
+
+private:
+    QString m_file;
+    QPageSize::PageSizeId m_paper;
+    PrintService *m_previous;
 };
 
 // Records progress instead of showing it: each job's label and total and every step, in

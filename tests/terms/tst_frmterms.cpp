@@ -346,6 +346,11 @@ private Q_SLOTS:
             << QStringList{"unlock", "term:x"} << "Lock" << false << true << true << true;
         QTest::newRow("search") << QStringList{"unlock", "search:shock"} << "Lock" << false << true
                                 << true << true;
+        // The hit is chosen in the list, but no pick of the user's: Delete stays as it was.
+        QTest::newRow("search as opened")
+            << QStringList{"search:shock"} << "Unlock" << false << false << false << false;
+        QTest::newRow("search while locked") << QStringList{"unlock", "unlock", "search:shock"}
+                                             << "Unlock" << true << false << false << false;
         QTest::newRow("Paste") << QStringList{"unlock", "paste"} << "Lock" << false << true << true
                                << true;
     }

@@ -36,3 +36,18 @@ inline void expectStandsOn(frmMain *window, int position)
     QCOMPARE(window->rs.position(), position - 1);
     QCOMPARE(window->wq.position(), position - 1);
 }
+
+// Every column of every row of the Questions table, in stored order: what a refused or failed
+// change must leave as it was.
+inline QStringList storedQuestions(Database &db)
+{
+    RecordSet r = db.query(QStringLiteral("SELECT * FROM Questions ORDER BY rowid"));
+    QStringList rows;
+    for (r.MoveFirst(); r.hasRow(); r.MoveNext()) {
+        QStringList cells;
+        for (const QString &column : r.columns())
+            cells << r.Field(column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}

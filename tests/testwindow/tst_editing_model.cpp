@@ -57,6 +57,8 @@ const QMap<QString, QString> kTyped{{"txtQuestion", "Question"},
                                     {"txtD", "D"},
                                     {"txtNotes", "Memo"},
                                     {"txtAnswer", "Answer"}};
+// The walks the suite runs, a few minutes at most under the sanitizers.
+constexpr int kSuiteSeeds = 50;
 const QString kSaveChanges = QStringLiteral("Would you like to save the changes to this question?");
 
 using Row = QMap<QString, QString>;
@@ -88,7 +90,9 @@ private Q_SLOTS:
     void randomEditingKeepsTheBankAsTheModelSays_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 12; ++seed)
+        // kSuiteSeeds in the suite; EDITING_MODEL_SEEDS=n walks the seeds 1 to n.
+        const int seeds = qMax(kSuiteSeeds, qEnvironmentVariableIntValue("EDITING_MODEL_SEEDS"));
+        for (quint32 seed = 1; seed <= quint32(seeds); ++seed)
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
     void randomEditingKeepsTheBankAsTheModelSays()
@@ -105,14 +109,16 @@ private Q_SLOTS:
         m_edits.clear();
         m_sessions = 0;
         m_counter = 0;
+        m_problem.clear();
         identifyShownRow();
         QString problem = check();
         for (int step = 0; step < 45 && problem.isEmpty(); ++step) {
             m_messages.reset();
+            m_stemAtStep = m_window->txtQuestion()->toPlainText();
             runOneStep();
             if (!m_messages.shown.isEmpty())
                 m_steps.last() += QStringLiteral(" [said: %1]").arg(m_messages.shown.join(" / "));
-            problem = check();
+            problem = m_problem.isEmpty() ? check() : m_problem;
         }
         if (!problem.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1: %2\nsteps:\n  %3")
@@ -179,11 +185,14 @@ private:
 
     void unlock()
     {
+        // The menu offers Unlock only while the bank is locked.
+        if (!m_window->QuestionsUnlockQuestions()->isVisible()) {
+            log(QStringLiteral("unlock: not offered"));
+            return;
+        }
         log(QStringLiteral("unlock"));
         m_window->QuestionsUnlockQuestions_Action();
-        // A new question being typed keeps its state.
-        if (!m_newMode)
-            m_unlocked = true;
+        m_unlocked = true;
     }
 
     void lock()
@@ -237,7 +246,8 @@ private:
         const QString before = current(column);
         QString after;
         if (field == QLatin1String("txtAnswer")) {
-            const QString letter = QString(QChar(u'A' + m_random.bounded(4)));
+            // Now and then no letter of an option, which a save refuses.
+            const QString letter = QString(QChar(u'A' + m_random.bounded(5)));
             auto *answer = m_window->txtAnswer();
             answer->selectAll();
             QTest::keyClicks(answer, letter);
@@ -252,6 +262,9 @@ private:
         const bool editable = !control->property("readOnly").toBool();
         log(QStringLiteral("type into %1%2").arg(field, editable ? QString() : " (read-only)"));
         if (!editable || after == before)
+            return;
+        // Blank fields with no question behind them (an emptied chapter) hold no edit.
+        if (!m_newMode && !m_window->rs.hasRow())
             return;
         if (m_newMode) {
             m_newRow[column] = after;
@@ -281,11 +294,13 @@ private:
         if (ready("cmdSave")) {
             log(QStringLiteral("save the new question"));
             push("cmdSave");
-            saveNewQuestion();
+            if (!saveNewQuestion())
+                log(QStringLiteral("  refused: no letter answer"));
         } else if (ready("cmdSave2")) {
             log(QStringLiteral("update"));
             push("cmdSave2");
-            storeEdits();
+            if (!storeEdits())
+                log(QStringLiteral("  refused: no letter answer"));
         } else {
             log(QStringLiteral("save: not offered"));
         }
@@ -348,10 +363,12 @@ private:
         frmTeach *editor = frmTeach::instance();
         editor->txtTeach()->setPlainText(text);
         editor->control<PushButton>(QStringLiteral("cmdSave"))->Push();
-        if (m_newMode)
+        // Nothing to store into: a new question refuses it, and so do blank fields without a
+        // question behind them.
+        if (m_newMode || !m_window->rs.hasRow())
             return;
-        if (!m_session && m_shown >= 0)
-            m_rows[m_shown][QStringLiteral("Teach")] = text;
+        // Stored with the update it pushes; a refused update keeps it with the pending edit.
+        m_edits[QStringLiteral("Teach")] = text;
         storeEdits();
     }
 
@@ -441,12 +458,8 @@ private:
     // stored it, or dropped it. False when the user stays on it (the save was refused).
     bool leaveQuestion(bool saveAnswer)
     {
-        if (pendingEdit() && saveAnswer) {
-            if (m_newMode)
-                return saveNewQuestion();
-            storeEdits();
-            return true;
-        }
+        if (pendingEdit() && saveAnswer)
+            return m_newMode ? saveNewQuestion() : storeEdits();
         leaveNewMode();
         m_edits.clear();
         return true;
@@ -460,10 +473,24 @@ private:
         m_newMode = false;
     }
 
+    static bool isLetterAnswer(const QString &text)
+    {
+        const QString answer = text.trimmed();
+        return answer.size() == 1 && QStringLiteral("ABCD").contains(answer);
+    }
+
+    // The stem that the window showed as the step began is the one a save in that step
+    // stores: the model and the window agree on the text, not only on the table.
+    void expectSavedStem(const Row &row)
+    {
+        if (m_problem.isEmpty() && row.value(QStringLiteral("Question")) != m_stemAtStep.trimmed())
+            m_problem = QStringLiteral("the save stored the stem \"%1\" while \"%2\" was on show")
+                            .arg(row.value(QStringLiteral("Question")), m_stemAtStep.trimmed());
+    }
+
     bool saveNewQuestion()
     {
-        const QString answer = m_newRow.value(QStringLiteral("Answer")).trimmed();
-        if (answer.size() != 1 || !QStringLiteral("ABCD").contains(answer))
+        if (!isLetterAnswer(m_newRow.value(QStringLiteral("Answer"))))
             return false;
         Row row = m_newRow;
         for (QString &value : row)
@@ -473,18 +500,24 @@ private:
         row[QStringLiteral("Call")] = QString::number(highest(QStringLiteral("Call"), {}) + 1);
         const qint64 rowid = m_rows.isEmpty() ? 1 : m_rows.lastKey() + 1;
         m_rows[rowid] = row;
+        expectSavedStem(row);
         leaveNewMode();
         m_session = false;
         return true;
     }
 
-    void storeEdits()
+    // False when the window refuses the save: the edit stays pending.
+    bool storeEdits()
     {
+        if (!isLetterAnswer(current(QStringLiteral("Answer"))))
+            return false;
         if (!m_session && m_shown >= 0) {
             for (auto edit = m_edits.cbegin(); edit != m_edits.cend(); ++edit)
                 m_rows[m_shown][edit.key()] = edit.value().trimmed();
+            expectSavedStem(m_rows[m_shown]);
         }
         m_edits.clear();
+        return true;
     }
 
     // The value a column of the question on show has in the model, with the edits typed.
@@ -644,6 +677,8 @@ private:
     frmMain *m_window = nullptr;
     QRandomGenerator m_random;
     QStringList m_steps;
+    QString m_stemAtStep; // the stem on show as the step began
+    QString m_problem; // found during a step, before the table is compared
 
     QMap<qint64, Row> m_rows; // what Questions must hold, by rowid
     qint64 m_shown = -1; // the row of the bank on show; -1 for none or a session's copy

@@ -339,7 +339,9 @@ private Q_SLOTS:
         auto *widget = qobject_cast<QWidget *>(control);
         QVERIFY(widget);
         const QRect placed(widget->mapTo(m_window->content(), QPoint(0, 0)), widget->size());
-        QCOMPARE(placed, d.rect);
+        // The opening leaves the movie player empty at its designed place.
+        const bool player = qstrcmp(d.name, "mov1") == 0;
+        QCOMPARE(placed, player ? QRect(d.rect.topLeft(), QSize(0, 0)) : d.rect);
         // The opening sets these from the chapter, the clock and the settings row
         // (tst_frmmain_open); only their place is the design's once the window is open.
         static const QSet<QString> kSetByOpening{

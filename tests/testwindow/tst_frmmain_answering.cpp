@@ -158,6 +158,27 @@ private Q_SLOTS:
         }
     }
 
+    // A letter stored by hand with a blank before it is still the answer: judged, lit, spoken
+    // and shown by its letter.
+    void anAnswerStoredWithABlankIsItsLetter()
+    {
+        QVERIFY(
+            m_db.SQLExecute(QStringLiteral("UPDATE Questions SET Answer = ' B' WHERE Call = 1")));
+        QVERIFY(m_window->runMenuHandler(QStringLiteral("QuestionsOrderQuestions")));
+        speech(true);
+        m_speech.said.clear();
+        choose(QStringLiteral("A"));
+        QCOMPARE(lightShown(), QStringLiteral("red"));
+        QCOMPARE(
+            m_speech.said,
+            (QStringList{"[stop]", "Incorrect!", "The Correct Answer was B! ", "Running water"}));
+        choose(QStringLiteral("B"));
+        QCOMPARE(field("txtSA"), QStringLiteral("Correct"));
+        QCOMPARE(lightShown(), QStringLiteral("green"));
+        m_window->CallAnswerShow();
+        QCOMPARE(visibleOptions(), QStringLiteral("B"));
+    }
+
     void theAnswerButtonCountsTheChoiceThatStands()
     {
         label("txtOption", kButton);

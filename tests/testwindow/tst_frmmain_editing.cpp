@@ -1,15 +1,24 @@
 #include "Database.h"
 #include "Fixture.h"
+#include "MenuBarModel.h"
+#include "MultiColumnListBox.h"
 #include "PushButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
+#include "TestServices.h"
 #include "TestWindowFixture.h"
 #include "TextField.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
+#include "frmImage.h"
 #include "frmMain.h"
+#include "frmTeach.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -119,6 +128,16 @@ private Q_SLOTS:
         QTest::newRow("label does nothing while new")
             << "UNM"
             << "New" << true << QStringList{} << QStringList{} << QStringList{} << QStringList{};
+        // Unlock is offered only while locked; run all the same, it changes nothing.
+        QTest::newRow("unlocking again keeps the pending edit")
+            << "UKU"
+            << "Unlocked" << true << QStringList{"cmdSave2"} << QStringList{"cmdSave", "cmdNext"}
+            << QStringList{"cmdSave2"}
+            << QStringList{"cmdNew", "cmdDelete", "cmdExit", "cmdFirst", "cmdPrevious", "cmdLast"};
+        QTest::newRow("unlocking keeps a new question")
+            << "UNKU"
+            << "New" << true << QStringList{"cmdSave"} << QStringList{"cmdSave2"}
+            << QStringList{"cmdSave"} << (navigation + QStringList{"cmdNew", "cmdDelete"});
         QTest::newRow("typing while locked")
             << "K"
             << "Locked" << false << QStringList{"cmdNext"} << QStringList{} << navigation
@@ -219,6 +238,79 @@ private Q_SLOTS:
         QCOMPARE(!enabled("cmdExit"), edit);
         QCOMPARE(!control("cmdSave2")->isHidden(), edit);
         QCOMPARE(enabled("cmdFirst"), !edit);
+    }
+
+    // The Edit menu's commands, chosen with the mouse, act outside the field's own events;
+    // those that change the text begin an edit all the same.
+    void editMenuCommandsThatChangeTheTextBeginAnEdit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("clipboard"); // pasted over the first character
+        QTest::addColumn<bool>("edit");
+        for (const char *field : {"txtQuestion", "txtAnswer"}) {
+            const QString name = QString::fromLatin1(field);
+            QTest::addRow("%s: Cut", field) << name << "EditCut"
+                                            << "" << true;
+            QTest::addRow("%s: Delete", field) << name << "EditClear"
+                                               << "" << true;
+            QTest::addRow("%s: Paste", field) << name << "EditPaste"
+                                              << "Y" << true;
+            QTest::addRow("%s: Undo", field) << name << "EditUndo"
+                                             << "" << true;
+            QTest::addRow("%s: Paste of the same character", field)
+                << name << "EditPaste" << (name == QLatin1String("txtAnswer") ? "Z" : "C") << false;
+            QTest::addRow("%s: Copy", field) << name << "EditCopy"
+                                             << "" << false;
+            QTest::addRow("%s: Select All", field) << name << "EditSelectAll"
+                                                   << "" << false;
+        }
+    }
+    void editMenuCommandsThatChangeTheTextBeginAnEdit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, command);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, edit);
+        open(QStringLiteral("Burns"));
+        run(QStringLiteral("U"));
+        QApplication::setActiveWindow(m_window);
+        QTRY_COMPARE(Window::active(), m_window);
+        QWidget *target = control(field);
+        // Text changed by code is no edit, but Undo can take it back; the first character is
+        // selected. The answer field holds one character: "Z" takes the place of "B".
+        if (auto *line = qobject_cast<TextField *>(target)) {
+            line->selectAll();
+            line->insert(QStringLiteral("Z"));
+            line->setSelection(0, 1);
+        } else {
+            auto *area = qobject_cast<MagicSpellerTA *>(target);
+            area->AppendText(QStringLiteral("?"));
+            QTextCursor first(area->document());
+            first.setPosition(1, QTextCursor::KeepAnchor);
+            area->setTextCursor(first);
+        }
+        QVERIFY(enabled("cmdExit"));
+        QGuiApplication::clipboard()->setText(clipboard);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+
+        MenuBarModel *menus = m_window->menuBarModel();
+        menus->updateEnabled();
+        QAction *item = menus->item(command);
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(!enabled("cmdExit"), edit);
+        QCOMPARE(!control("cmdSave2")->isHidden(), edit);
+        QCOMPARE(enabled("cmdFirst"), !edit);
+        // Leaving the question asks before the change is lost.
+        if (edit) {
+            m_messages.answers = {false};
+            m_window->QuestionsLockQuestions_Action();
+            QCOMPARE(m_messages.asked,
+                     QStringList{
+                         QStringLiteral("Would you like to save the changes to this question?")});
+        }
     }
 
     void newQuestionIsStoredWithTheNextNumbersAndAMarkRow()
@@ -424,6 +516,96 @@ private Q_SLOTS:
         }
     }
 
+    // Doors that would write over a question of the bank: each is refused with a message, and
+    // the bank stays as it was.
+    void doorsToAnotherQuestionAreRefused_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("message");
+        const QString saveFirst
+            = QStringLiteral("Please save the new question first. Pictures, videos and teaching "
+                             "text can be added to it once it is saved.");
+        QTest::newRow("Delete in a saved session")
+            << "delete"
+            << "This question is a copy kept in a saved session. To delete it from the question "
+               "bank, choose its chapter first.";
+        QTest::newRow("a picture during a new question") << "picture" << saveFirst;
+        QTest::newRow("a video during a new question") << "video" << saveFirst;
+        QTest::newRow("teaching text during a new question") << "teach" << saveFirst;
+    }
+    void doorsToAnotherQuestionAreRefused()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, message);
+        open(QStringLiteral("Burns"));
+        run(QStringLiteral("U"));
+        const QStringList before = storedQuestions(m_db);
+        QTemporaryDir files;
+        ScriptedFileChooser chooser;
+        if (door == QLatin1String("delete")) {
+            // The session's copies have rowids of their own, which are those of bank questions.
+            push("cmdClone");
+            push("cmdRecall");
+            m_window->control<MultiColumnListBox>(QStringLiteral("List2"))->setListIndex(0);
+            m_messages.answers = {true};
+            push("cmdLoad");
+            QCOMPARE(m_window->rs.rowid(), qint64(1));
+            m_messages.shown.clear();
+            m_messages.answers = {true, true};
+            push("cmdDelete");
+        } else {
+            // The side window was open before New, with the question then on show.
+            push(door == QLatin1String("teach") ? "cmdTeach" : "cmdImage");
+            run(QStringLiteral("N"));
+            m_window->txtQuestion()->setPlainText(QStringLiteral("A new question"));
+            m_window->txtAnswer()->setText(QStringLiteral("A"));
+            run(QStringLiteral("K"));
+            if (door == QLatin1String("teach")) {
+                frmTeach::instance()->txtTeach()->setPlainText(QStringLiteral("Teach this"));
+                frmTeach::instance()->control<PushButton>(QStringLiteral("cmdSave"))->Push();
+                // The editor stays, with its text, for once the question is saved.
+                QVERIFY(WindowRegistry::isOpen<frmTeach>());
+                QCOMPARE(frmTeach::instance()->txtTeach()->toPlainText(),
+                         QStringLiteral("Teach this"));
+            } else {
+                const bool picture = door == QLatin1String("picture");
+                const QString path = files.filePath(picture ? QStringLiteral("new.png")
+                                                            : QStringLiteral("new.mp4"));
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write("bytes") == 5);
+                file.close();
+                chooser.answers = {path};
+                frmImage::instance()
+                    ->control<PushButton>(picture ? QStringLiteral("cmdLoad")
+                                                  : QStringLiteral("cmdLoadVideo"))
+                    ->Push();
+            }
+            QCOMPARE(label("lblState"), QStringLiteral("New"));
+            QVERIFY(m_window->AddMode);
+        }
+        QCOMPARE(m_messages.shown, QStringList{message});
+        QCOMPARE(storedQuestions(m_db), before);
+    }
+
+    // With the last question deleted and the new one dropped, the blank fields have no row
+    // behind them: typing there is no edit that a save could only fail to store.
+    void blankFieldsOfAnEmptiedChapterHoldNoEdit()
+    {
+        open(QStringLiteral("Bleeding"));
+        run(QStringLiteral("U"));
+        m_messages.answers = {true, true};
+        m_window->cmdDelete_Action();
+        QCOMPARE(label("lblState"), QStringLiteral("New"));
+        run(QStringLiteral("LUK"));
+        QCOMPARE(label("lblState"), QStringLiteral("Unlocked"));
+        QVERIFY(!m_window->rs.hasRow());
+        QVERIFY(enabled("cmdExit"));
+        QVERIFY(control("cmdSave2")->isHidden());
+        m_window->QuestionsLockQuestions_Action();
+        QCOMPARE(m_messages.asked.size(), 2); // no offer to save
+        QCOMPARE(m_messages.shown, QStringList());
+    }
+
     void levelIsCheckedWhileEditable_data()
     {
         QTest::addColumn<bool>("editable");
@@ -525,6 +707,10 @@ private:
                 break;
             }
         }
+    }
+    void push(const char *button)
+    {
+        m_window->control<PushButton>(QString::fromLatin1(button))->Push();
     }
     QWidget *control(const QString &name) const { return m_window->control<QWidget>(name); }
     bool enabled(const QString &name) const

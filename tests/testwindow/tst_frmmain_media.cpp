@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QToolButton>
 
 namespace {
 
@@ -75,6 +76,13 @@ QString teachInDatabase(Database &)
     return columnInDatabase(QStringLiteral("Teach"));
 }
 
+QString cannotPlay(const QString &video)
+{
+    return QStringLiteral("The video \"") + video
+        + QStringLiteral("\" cannot be played: the file is missing, cannot be read or is not a "
+                         "movie.");
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -109,7 +117,11 @@ private Q_SLOTS:
     {
         closeTestWindow(m_messages);
         m_media.opened.clear();
+        m_media.calls.clear();
         m_media.plays = m_media.stops = 0;
+        m_media.movieSize = QSize(320, 240);
+        m_media.audible = true;
+        m_media.failure.clear();
         m_chooser.asked.clear();
         m_chooser.answers.clear();
     }
@@ -154,45 +166,186 @@ private Q_SLOTS:
         QVERIFY(!!m_canvas->isHidden());
     }
 
-    void videoLoadsPlaysAndHides_data()
+    // V shows the movie paused on its first picture; the controller's play plays it, and V
+    // again stops it and leaves the player 1 by 1.
+    void videoWaitsForTheControllersPlay_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("present") << "clip.avi" << true;
-        QTest::newRow("folder in the name") << "../movies/clip.avi" << true;
-        QTest::newRow("missing") << "absent.avi" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("present") << "clip.avi" << true << "";
+        QTest::newRow("folder in the name") << "../movies/clip.avi" << true << "";
+        QTest::newRow("missing") << "absent.avi" << false << cannotPlay("absent.avi");
+        QTest::newRow("none") << "" << false << "";
     }
-    void videoLoadsPlaysAndHides()
+    void videoWaitsForTheControllersPlay()
     {
         QFETCH(QString, name);
         QFETCH(bool, shown);
+        QFETCH(QString, message);
+        QCOMPARE(m_player->size(), QSize(0, 0));
         m_window->txtVideo()->setText(name);
         m_window->cmdVideo()->Push();
         QCOMPARE(!m_player->isHidden(), shown);
+        QCOMPARE(m_messages.shown, message.isEmpty() ? QStringList() : QStringList{message});
         if (!shown) {
             QVERIFY(m_media.opened.isEmpty());
             return;
         }
         QCOMPARE(m_media.opened,
                  QStringList{Folders::userAppFolder() + QStringLiteral("/Video/clip.avi")});
+        QCOMPARE(m_media.calls, (QStringList{"volume 1", "cue"}));
+        QCOMPARE(m_media.plays, 0);
+
+        auto *play = controller<QToolButton>("play");
+        QCOMPARE(play->toolTip(), QStringLiteral("Play"));
+        play->click();
         QCOMPARE(m_media.plays, 1);
-        // The second press stops it, shrinks the player and shows the question again.
+        QVERIFY(m_player->isPlaying());
+        QCOMPARE(play->toolTip(), QStringLiteral("Pause"));
+        play->click();
+        QCOMPARE(m_media.calls.last(), QStringLiteral("pause"));
+        QVERIFY(!m_player->isPlaying());
+
+        play->click();
         m_window->cmdVideo()->Push();
-        QCOMPARE(m_media.stops, 1);
+        QVERIFY(m_media.stops >= 1);
+        QVERIFY(!m_player->isPlaying());
         QVERIFY(!!m_player->isHidden());
         QCOMPARE(m_player->size(), QSize(1, 1));
         QCOMPARE(m_window->txtVideo()->text(), QStringLiteral("clip.avi"));
+    }
+
+    // Each part of the controller has its tip and answers the keyboard.
+    void controllerAnswersTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("play") << "play"
+                              << "Play" << int(Qt::Key_Space) << "play";
+        QTest::newRow("to the end") << "position"
+                                    << "Position in the movie" << int(Qt::Key_End) << "seek 4000";
+        QTest::newRow("a little further")
+            << "position"
+            << "Position in the movie" << int(Qt::Key_Right) << "seek 1000";
+        QTest::newRow("step back") << "stepBack"
+                                   << "Back one frame" << int(Qt::Key_Space) << "step -1";
+        QTest::newRow("step forward") << "stepForward"
+                                      << "Forward one frame" << int(Qt::Key_Space) << "step 1";
+        QTest::newRow("silent") << "volume"
+                                << "Volume" << int(Qt::Key_Home) << "volume 0";
+    }
+    void controllerAnswersTheKeyboard()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, tip);
+        QFETCH(int, key);
+        QFETCH(QString, call);
+        m_window->cmdVideo()->Push();
+        m_media.calls.clear();
+        auto *control = controller<QWidget>(part.toLatin1().constData());
+        QCOMPARE(control->toolTip(), tip);
+        QVERIFY(control->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(control, Qt::Key(key));
+        if (call == QLatin1String("play"))
+            QCOMPARE(m_media.plays, 1);
+        else
+            QCOMPARE(m_media.calls, QStringList{call});
+    }
+
+    // The player keeps its place and takes the movie's size with the controller below it,
+    // every time it is shown; a movie larger than the window is scaled down to fit.
+    void videoTakesTheMoviesSize_data()
+    {
+        QTest::addColumn<QSize>("movie");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("small") << QSize(320, 240) << true;
+        QTest::newRow("wide") << QSize(640, 180) << true;
+        QTest::newRow("wider than the window") << QSize(4000, 300) << false;
+        QTest::newRow("taller than the window") << QSize(1200, 3000) << false;
+    }
+    void videoTakesTheMoviesSize()
+    {
+        QFETCH(QSize, movie);
+        QFETCH(bool, fits);
+        m_media.movieSize = movie;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QPoint place = m_player->pos();
+        const QRect window = m_window->content()->rect();
+        for (int shown = 0; shown < 3; ++shown) {
+            m_window->cmdVideo()->Push();
+            QVERIFY(!m_player->isHidden());
+            const int controllerHeight = controller<QWidget>("controller")->height();
+            QVERIFY(controllerHeight > 10);
+            QCOMPARE(m_player->pos(), place);
+            const QSize picture = m_player->size() - QSize(0, controllerHeight);
+            if (fits) {
+                QCOMPARE(picture, movie);
+            } else {
+                QVERIFY(window.contains(m_player->geometry()));
+                QVERIFY(m_player->geometry().right() == window.right()
+                        || m_player->geometry().bottom() == window.bottom());
+                QVERIFY(qAbs(picture.width() * movie.height() - picture.height() * movie.width())
+                        <= qMax(movie.width(), movie.height()));
+            }
+            m_window->cmdVideo()->Push();
+            QCOMPARE(m_player->size(), QSize(1, 1));
+        }
+    }
+
+    // Resizing the window leaves a movie being shown at its own size.
+    void resizingTheWindowKeepsTheMoviesSize()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->cmdVideo()->Push();
+        const QRect before = m_player->geometry();
+        const QSize content = m_window->content()->size();
+        m_window->resize(m_window->size() + QSize(120, 80));
+        QTRY_VERIFY(m_window->content()->size() != content);
+        QCOMPARE(m_player->geometry(), before);
+    }
+
+    // Without a sound output the movie still shows and plays, silent, its volume control off.
+    void withoutSoundTheMoviePlaysSilent()
+    {
+        m_media.audible = false;
+        m_window->cmdVideo()->Push();
+        QVERIFY(!m_player->isHidden());
+        QVERIFY(!controller<QWidget>("volume")->isEnabled());
+        controller<QToolButton>("play")->click();
+        QCOMPARE(m_media.plays, 1);
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // A file that is there but cannot be played says so once and leaves the player hidden.
+    void anUnplayableVideoSaysSo()
+    {
+        m_media.failure = QStringLiteral("no decoder");
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("Cannot play .*clip.avi: no decoder")));
+        m_window->cmdVideo()->Push();
+        QTRY_COMPARE(m_messages.shown, QStringList{cannotPlay("clip.avi")});
+        QVERIFY(!!m_player->isHidden());
+        QTest::qWait(20);
+        QCOMPARE(m_messages.shown.size(), 1);
     }
 
     void movingOnHidesThePictureAndThePlayer()
     {
         m_window->cmdPicture()->Push();
         m_window->cmdVideo()->Push();
+        m_player->Play();
         QVERIFY(!m_canvas->isHidden() && !m_player->isHidden());
         m_window->control<PushButton>(QStringLiteral("cmdNext"))->Push();
         QVERIFY(!!m_canvas->isHidden());
         QVERIFY(!!m_player->isHidden());
+        // Out of sight, out of hearing.
+        QCOMPARE(m_media.stops, 1);
+        QVERIFY(!m_player->isPlaying());
     }
 
     void copyPutsTheNotesSelectionIntoTheTeachingText()
@@ -467,6 +620,15 @@ private Q_SLOTS:
     }
 
 private:
+    template<class T>
+    T *controller(const char *part) const
+    {
+        auto *found = m_player->findChild<T *>(QLatin1String(part));
+        if (!found)
+            qFatal("The player has no %s", part);
+        return found;
+    }
+
     // The test window again, on the stored rows.
     void reopen()
     {

@@ -87,7 +87,7 @@ void expectFurniture(const QList<RecordingPrint::Text> &page, const QString &tit
 // The body, every text after the furniture: in the text colour and `family`, within the
 // margins of 50, its first baseline at 50 and its last two body lines clear of the footer.
 void expectBody(const QList<RecordingPrint::Text> &page, qreal bodySize, qreal pageWidth,
-                const QString &family = QApplication::font().family())
+                const QString &family = systemFamily())
 {
     QVERIFY(page.size() > 3);
     QCOMPARE(page.at(3).baseline(), 50.0);
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QFETCH(QString, size);
         QFETCH(bool, installed);
         QFETCH(qreal, printed);
-        const QString standard = QApplication::font().family();
+        const QString standard = systemFamily();
         if (installed) {
             typeface = otherFontFamily();
             if (typeface.isEmpty())

@@ -2,7 +2,7 @@
 // lists:
 //
 //   makespellstore --out <store file> [--bank <question database>] [--affixes <file.aff>]
-//                  <word file>...
+//                  [--decisions <decision file>] <word file>...
 //
 // The store is a POSIX ustar archive of text items at its root, in this order: an empty
 // "encoding=UTF-8", then for each length group 2 to 14 and "15plus" the six items
@@ -18,12 +18,20 @@
 // count, lines that begin with a blank are comments, entries of up to three characters are
 // left out, and each word stands with every form that its flags (after '/') make by the rules
 // of the --affixes file, the word first.
+// A dictionary's form that a plain list holds in another letter case is left out.
+// With --decisions, each entry of a Hunspell dictionary that is no word of the plain lists or
+// of the bank (in any letter case) but lies one transposition, one deletion or one insertion
+// from one of them, in itself or in one of its forms, must have its decision in that file:
+// kept, or left out with all its forms. Such an entry without a decision stops the build,
+// listed with the words it lies near, so that no misspelling of a new list version enters
+// the store unseen. The plain lists' words come before the dictionaries' words.
 // With --bank, the words that the bank's questions and terms use come first in each item,
 // most used first (equal counts: the word met first in the bank), so the suggestions, which
 // keep the order of equal scores, offer the bank's own words before rarer ones. The other
 // words follow in word-file order.
 
 #include "AffixRules.h"
+#include "NearWords.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,6 +46,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -101,6 +110,7 @@ public:
     }
 
     BankCount count(const QString &word) const { return m_counts.value(word.toLower()); }
+    QList<QString> words() const { return m_counts.keys(); }
     qsizetype size() const { return m_counts.size(); }
 
 private:
@@ -143,19 +153,29 @@ bool readBank(const QString &path, BankWords &bank, QString &error)
     return ok;
 }
 
+// Whether the checker could ever look the word up whole.
+bool isLookedUp(const QString &word)
+{
+    const QList<uint> characters = word.toUcs4();
+    return std::none_of(characters.cbegin(), characters.cend(), isSeparator);
+}
+
 // Adds the word unless it stood before or the checker could never look it up whole.
 void addWord(const QString &word, QStringList &words, QSet<QString> &seen)
 {
     if (word.isEmpty() || seen.contains(word))
         return;
     seen.insert(word);
-    const QList<uint> characters = word.toUcs4();
-    if (std::none_of(characters.cbegin(), characters.cend(), isSeparator))
+    if (isLookedUp(word))
         words.append(word);
 }
 
-bool readWordFile(const QString &path, const AffixRules *affixes, QStringList &words,
-                  QSet<QString> &seen, QString &error)
+// The forms of a Hunspell dictionary's entry that go into the store, given its word and all
+// its forms.
+using EntryFilter = std::function<QStringList(const QString &entry, const QStringList &forms)>;
+
+bool readWordFile(const QString &path, const AffixRules *affixes, const EntryFilter &admit,
+                  QStringList &words, QSet<QString> &seen, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -180,9 +200,10 @@ bool readWordFile(const QString &path, const AffixRules *affixes, QStringList &w
             // each would hide typos of the short words near it ("iif" for "if").
             if ((slash < 0 ? entry.size() : slash) <= 3)
                 continue;
-            for (const QString &form :
-                 affixes->expand(entry.left(slash).toString(),
-                                 slash < 0 ? QStringView() : entry.mid(slash + 1)))
+            const QString word = entry.left(slash).toString();
+            const QStringList forms
+                = affixes->expand(word, slash < 0 ? QStringView() : entry.mid(slash + 1));
+            for (const QString &form : admit(word, forms))
                 addWord(form, words, seen);
             continue;
         }
@@ -248,8 +269,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString usage = QStringLiteral(
         "usage: makespellstore --out STORE [--bank QUESTION-DATABASE] [--affixes AFFIX-FILE] "
-        "WORD-FILE...");
-    QString out, bankPath, affixPath;
+        "[--decisions DECISION-FILE] WORD-FILE...");
+    QString out, bankPath, affixPath, decisionsPath;
     QStringList wordFiles;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -260,6 +281,8 @@ int main(int argc, char **argv)
             bankPath = args.at(++i);
         else if (arg == u"--affixes" && i + 1 < args.size())
             affixPath = args.at(++i);
+        else if (arg == u"--decisions" && i + 1 < args.size())
+            decisionsPath = args.at(++i);
         else if (arg.startsWith(u"--"))
             return fail(usage);
         else
@@ -272,16 +295,93 @@ int main(int argc, char **argv)
     AffixRules affixes;
     if (!affixPath.isEmpty() && !affixes.read(affixPath, error))
         return fail(error);
-    QStringList words;
-    QSet<QString> seen;
-    for (const QString &path : wordFiles) {
-        if (!readWordFile(path, affixPath.isEmpty() ? nullptr : &affixes, words, seen, error))
-            return fail(error);
-    }
-
+    Decisions decisions;
+    if (!decisionsPath.isEmpty() && !decisions.read(decisionsPath, error))
+        return fail(error);
     BankWords bank;
     if (!bankPath.isEmpty() && !readBank(bankPath, bank, error))
         return fail(error);
+
+    // The plain lists first, then the Hunspell dictionaries, whose entries may be checked
+    // against them.
+    const auto isDictionary = [](const QString &path) { return path.endsWith(u".dic"); };
+    std::stable_partition(wordFiles.begin(), wordFiles.end(),
+                          [&](const QString &path) { return !isDictionary(path); });
+    QStringList words;
+    QSet<QString> seen;
+    NearWords trusted;
+    QSet<QString> plainLowerCased;
+    struct Undecided
+    {
+        QString entry;
+        QString form;
+        QStringList near;
+    };
+    QList<Undecided> undecided;
+    qsizetype leftOut = 0;
+    const EntryFilter admit = [&](const QString &entry, const QStringList &forms) {
+        // A form that a plain list holds in another letter case stays out: the lookup ignores
+        // case, and suggestions offer the plain list's spelling ("Seton", not "seton").
+        QStringList stored;
+        for (const QString &form : forms) {
+            if (!plainLowerCased.contains(form.toLower()))
+                stored.append(form);
+        }
+        const Decisions::Verdict verdict
+            = decisionsPath.isEmpty() ? Decisions::Keep : decisions.of(entry);
+        if (verdict == Decisions::LeaveOut) {
+            ++leftOut;
+            return QStringList();
+        }
+        if (verdict == Decisions::Keep)
+            return stored;
+        for (const QString &form : forms) {
+            if (!isLookedUp(form))
+                continue;
+            QStringList near = trusted.near(form);
+            if (!near.isEmpty()) {
+                near.sort();
+                undecided.append({entry, form, near});
+                break;
+            }
+        }
+        return stored;
+    };
+    bool plainListsRead = false;
+    for (const QString &path : std::as_const(wordFiles)) {
+        if (isDictionary(path) && !std::exchange(plainListsRead, true)) {
+            for (const QString &word : std::as_const(words))
+                plainLowerCased.insert(word.toLower());
+            if (!decisionsPath.isEmpty()) {
+                for (const QString &word : std::as_const(words))
+                    trusted.add(word);
+                for (const QString &word : bank.words())
+                    trusted.add(word);
+            }
+        }
+        if (!readWordFile(path, affixPath.isEmpty() ? nullptr : &affixes, admit, words, seen,
+                          error))
+            return fail(error);
+    }
+    // A new version of a list may bring new misspellings; none may pass unseen.
+    if (!undecided.isEmpty()) {
+        QTextStream report(stderr);
+        report << "makespellstore: " << undecided.size()
+               << " entries of the Hunspell dictionaries are no word of the other lists or "
+                  "the bank but lie one transposition, deletion or insertion from one, and "
+               << decisionsPath
+               << " does not say whether each is a real term or a misspelling. Add to it "
+                  "\"keep WORD\" or \"leave-out WORD\" for each:"
+               << Qt::endl;
+        for (const Undecided &u : std::as_const(undecided)) {
+            report << "  " << u.entry;
+            if (u.form != u.entry)
+                report << " (as " << u.form << ")";
+            report << " near " << u.near.join(QStringLiteral(", ")) << Qt::endl;
+        }
+        return 1;
+    }
+
     // Bank words first, most used first, then earliest met; the rest keep word-file order.
     const auto rank = [&](const QString &word) {
         const BankCount count = bank.count(word);
@@ -326,6 +426,9 @@ int main(int argc, char **argv)
     if (!bankPath.isEmpty())
         report << ", " << fromBank << " of them used by the bank (" << bank.size()
                << " different words there)";
+    if (!decisionsPath.isEmpty())
+        report << "; " << leftOut << " entries of the Hunspell dictionaries left out as "
+               << decisionsPath << " says";
     report << Qt::endl;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "MagicSpeller.h"
 #include "MagicSpellerInterfaceWnd.h"
 #include "MediaService.h"
+#include "MoviePlayer.h"
 #include "PushButton.h"
 #include "QuestionDatabase.h"
 #include "QuestionTable.h"
@@ -27,6 +28,7 @@
 #include "frmTerms.h"
 #include "frmVocab.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -101,6 +103,29 @@ int main(int argc, char **argv)
     ok = save(frmImage::instance(), out + QStringLiteral("/image-window.png")) && ok;
     frmImage::instance()->Close();
     test->Close();
+
+    // The question with the shipped movie, V pushed: the player at the movie's size, paused on
+    // its first picture, its controller below. The real player, for the movie's picture.
+    {
+        frmContents::instance()->txtK()->setText(
+            QStringLiteral("NR - Cardiology And Resuscitation"));
+        frmMain *movie = frmMain::instance();
+        movie->show();
+        MediaService::install(nullptr);
+        movie->cmdVideo()->Push();
+        auto *player = movie->control<MoviePlayer>(QStringLiteral("mov1"));
+        QDeadlineTimer deadline(10000);
+        while (!player->movieSize().isValid() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QDeadlineTimer settle(500);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ok = player->movieSize().isValid()
+            && save(movie, out + QStringLiteral("/test-window-movie.png")) && ok;
+        movie->cmdVideo()->Push();
+        MediaService::install(&silence);
+        movie->Close();
+    }
 
     // The test window in three skins.
     for (const char *skin : {"Beach 1", "Fire", "Dune"}) {

@@ -9,12 +9,69 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
+
+// A movie's pictures, drawn from the frames that the player hands over. Qt's own video widget
+// waits on the event loop for its drawing surface, and hangs where drawing is not accelerated
+// (a virtual display, the headless platforms). One per area, made with the first picture
+// shown there and kept for the area's life, so that every movie fills it the same way.
+class VideoSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    static VideoSurface *existing(QWidget *area)
+    {
+        return area->findChild<VideoSurface *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    static VideoSurface *of(QWidget *area)
+    {
+        if (VideoSurface *surface = existing(area))
+            return surface;
+        auto *surface = new VideoSurface(area);
+        auto *layout = new QVBoxLayout(area);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(surface);
+        surface->show();
+        return surface;
+    }
+
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (m_picture.isNull())
+            return;
+        QRect target(QPoint(), m_picture.size().scaled(size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != m_picture.size());
+        painter.drawImage(target, m_picture);
+    }
+
+private:
+    explicit VideoSurface(QWidget *area) : QWidget(area) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    QImage m_picture;
+};
+
+// Where the movie's frame rate is unknown until its first picture, a step moves this far.
+constexpr qint64 kShortStepMicroseconds = 100'000;
 
 class QtPlayback : public MediaPlayback
 {
@@ -27,36 +84,123 @@ public:
             m_audio = std::make_unique<QAudioOutput>();
             m_player.setAudioOutput(m_audio.get());
         }
-        // A picture area appears only for a movie that has pictures; a sound leaves the
-        // control's area as it is.
         if (m_area) {
-            QObject::connect(&m_player, &QMediaPlayer::hasVideoChanged, m_area,
-                             [this](bool has) { showPictures(has); });
+            m_player.setVideoOutput(&m_sink);
+            // Frames come from the player's own thread; they are drawn in the area's.
+            QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, m_area.data(),
+                             [this](const QVideoFrame &frame) { show(frame); });
+            // The movie shown before is not this one's first picture.
+            if (VideoSurface *surface = VideoSurface::existing(m_area))
+                surface->setPicture({});
         }
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
+                         [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
+                         [this](QMediaPlayer::Error error, const QString &reason) {
+                             if (error != QMediaPlayer::NoError)
+                                 fail(reason);
+                         });
+        QObject::connect(&m_player, &QMediaPlayer::positionChanged, &m_player,
+                         [this] { progressed(); });
+        QObject::connect(&m_player, &QMediaPlayer::durationChanged, &m_player,
+                         [this] { progressed(); });
+        QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged, &m_player,
+                         [this](QMediaPlayer::PlaybackState state) {
+                             if (m_reports.playingChanged)
+                                 m_reports.playingChanged(state == QMediaPlayer::PlayingState);
+                         });
         m_player.setSource(QUrl::fromLocalFile(file));
     }
-    ~QtPlayback() override { delete m_video; }
+    // The player's last reports would reach a control that no longer wants them.
+    ~QtPlayback() override
+    {
+        m_player.disconnect();
+        m_sink.disconnect();
+    }
 
+    void setReports(Reports reports) override { m_reports = std::move(reports); }
+    // Pausing a movie that has not played yet shows its first picture.
+    void cue() override { m_player.pause(); }
     void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
     void stop() override { m_player.stop(); }
+    void seek(qint64 position) override
+    {
+        m_player.setPosition(std::clamp<qint64>(position, 0, m_player.duration()));
+    }
+    // The player cannot step by pictures, so a step goes to the middle of the picture wanted,
+    // as far from its neighbours as a seek can be.
+    void step(int pictures) override
+    {
+        if (m_player.playbackState() != QMediaPlayer::PausedState)
+            m_player.pause();
+        const qint64 length = m_pictureLength > 0 ? m_pictureLength : kShortStepMicroseconds;
+        const qint64 from = m_pictureLength > 0 ? m_pictureStart : m_player.position() * 1000;
+        // Taken as reached at once, so that quick steps add up before their pictures arrive.
+        m_pictureStart = std::clamp<qint64>(
+            from + pictures * length, 0, std::max<qint64>(0, m_player.duration() * 1000 - length));
+        seek((m_pictureStart + length / 2) / 1000);
+    }
+    void setVolume(float volume) override
+    {
+        if (m_audio)
+            m_audio->setVolume(volume);
+    }
 
 private:
-    void showPictures(bool has)
+    void show(const QVideoFrame &frame)
     {
-        if (!has || m_video || !m_area)
+        if (!frame.isValid() || !m_area)
             return;
-        m_video = new QVideoWidget(m_area);
-        auto *layout = new QVBoxLayout(m_area);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_video);
-        m_player.setVideoOutput(m_video);
-        m_video->show();
+        m_pictureStart = frame.startTime();
+        m_pictureLength
+            = frame.endTime() > frame.startTime() ? frame.endTime() - frame.startTime() : 0;
+        VideoSurface::of(m_area)->setPicture(frame.toImage());
+        opened(frame.size());
+    }
+
+    void statusChanged(QMediaPlayer::MediaStatus status)
+    {
+        if (status == QMediaPlayer::InvalidMedia)
+            fail(m_player.errorString());
+        // A sound, or a movie with nowhere to show its pictures, is ready once loaded.
+        else if (status == QMediaPlayer::LoadedMedia && (!m_area || !m_player.hasVideo()))
+            opened(QSize());
+    }
+
+    void opened(QSize picture)
+    {
+        if (m_opened || m_failed)
+            return;
+        m_opened = true;
+        if (m_reports.opened)
+            m_reports.opened(picture, m_audio != nullptr);
+    }
+
+    void fail(const QString &reason)
+    {
+        if (m_failed)
+            return;
+        m_failed = true;
+        if (m_reports.failed)
+            m_reports.failed(reason);
+    }
+
+    void progressed()
+    {
+        if (m_reports.progressed)
+            m_reports.progressed(m_player.position(), m_player.duration());
     }
 
     QPointer<QWidget> m_area;
+    Reports m_reports;
     std::unique_ptr<QAudioOutput> m_audio;
-    QMediaPlayer m_player; // after the output it plays into
-    QPointer<QVideoWidget> m_video;
+    QVideoSink m_sink;
+    QMediaPlayer m_player; // after the outputs it plays into
+    qint64 m_pictureStart = 0; // microseconds
+    qint64 m_pictureLength = 0;
+    bool m_opened = false;
+    bool m_failed = false;
 };
 
 // Qt's engine reports the end of an utterance as a return to Ready after Speaking. Its changes
@@ -172,3 +316,5 @@ extern "C" Q_DECL_EXPORT MediaBackend *tarnwick_media_backend()
     static QtMediaBackend backend;
     return &backend;
 }
+
+#include "QtMediaBackend.moc"

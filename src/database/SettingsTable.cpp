@@ -15,8 +15,9 @@ bool write(Database &db, const QStringList &columns, const SqlParams &values)
     QStringList quoted;
     for (const QString &column : columns)
         quoted << SqliteConnection::quoted(column);
-    const RecordSet stored = db.query(QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", "))
-                                      + QStringLiteral(" FROM Settings1 ORDER BY rowid LIMIT 1"));
+    const RecordSet stored
+        = db.queryUnlogged(QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", "))
+                           + QStringLiteral(" FROM Settings1 ORDER BY rowid LIMIT 1"));
     bool same = stored.hasRow();
     for (int i = 0; same && i < columns.size(); ++i)
         same = stored.Field(columns.at(i)) == values.at(i).toString();

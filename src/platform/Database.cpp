@@ -108,6 +108,12 @@ RecordSet Database::query(const QString &sql, const SqlParams &params)
     return read({}, sql, params);
 }
 
+RecordSet Database::queryUnlogged(const QString &sql, const SqlParams &params)
+{
+    const SqliteConnection::Unlogged unlogged;
+    return read({}, sql, params);
+}
+
 RecordSet Database::read(const QString &table, const QString &sql, const SqlParams &params)
 {
     if (!m_conn)

@@ -46,6 +46,9 @@ public:
     // Any other select (counts, sums, chosen columns): every column is a field and the
     // rows cannot be written back.
     RecordSet query(const QString &sql, const SqlParams &params = {});
+    // As query, with a failure not logged: for a read whose failure changes nothing on its
+    // own, as the look before a write that logs its own failure.
+    RecordSet queryUnlogged(const QString &sql, const SqlParams &params = {});
 
     // First column of the first row: empty text when there is no row or it holds NULL,
     // nothing at all when the statement failed, so that a failed read is never taken for

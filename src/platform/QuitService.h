@@ -10,6 +10,11 @@ public:
     virtual ~QuitService() = default;
     virtual void quit(int exitCode);
 
+protected:
+    // For a stand-in that plays several runs of the program in one process: the next run
+    // starts with no abort behind it.
+    void forgetAbort() { m_aborting = false; }
+
 private:
     friend void Abort(int exitCode);
     friend bool aborting();

@@ -19,9 +19,29 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close_v2(m_db);
 }
 
+namespace {
+thread_local int g_unlogged = 0;
+} // namespace
+
+SqliteConnection::Unlogged::Unlogged()
+{
+    ++g_unlogged;
+}
+
+SqliteConnection::Unlogged::~Unlogged()
+{
+    --g_unlogged;
+}
+
+bool SqliteConnection::logsErrors()
+{
+    return g_unlogged == 0;
+}
+
 void SqliteConnection::logError(const QString &sql) const
 {
-    qWarning().noquote() << "SQL error:" << sqlite3_errmsg(m_db) << "in" << sql.simplified();
+    if (logsErrors())
+        qWarning().noquote() << "SQL error:" << sqlite3_errmsg(m_db) << "in" << sql.simplified();
 }
 
 QString SqliteConnection::quoted(const QString &identifier)
@@ -104,19 +124,22 @@ Statement SqliteConnection::prepareStatement(const QString &sql, const QList<QVa
         return {};
     }
     if (!stmt || !onlyFiller(tail)) {
-        qWarning().noquote() << "SQL error: not exactly one statement in" << sql.simplified();
+        if (logsErrors())
+            qWarning().noquote() << "SQL error: not exactly one statement in" << sql.simplified();
         return {};
     }
     if (sqlite3_bind_parameter_count(raw) != params.size()) {
-        qWarning().noquote() << "SQL error: wrong number of values for" << sql.simplified();
+        if (logsErrors())
+            qWarning().noquote() << "SQL error: wrong number of values for" << sql.simplified();
         return {};
     }
     for (int i = 0; i < params.size(); ++i) {
         const int bound = bind(raw, i + 1, params.at(i));
         if (bound == SQLITE_MISMATCH || bound == SQLITE_RANGE) {
-            qWarning().noquote() << "SQL error: value" << i + 1 << "of type"
-                                 << params.at(i).typeName() << "cannot be stored, in"
-                                 << sql.simplified();
+            if (logsErrors())
+                qWarning().noquote()
+                    << "SQL error: value" << i + 1 << "of type" << params.at(i).typeName()
+                    << "cannot be stored, in" << sql.simplified();
             return {};
         }
         if (bound != SQLITE_OK) {

@@ -42,6 +42,17 @@ public:
     void rollBack(const QString &savepoint);
     void logError(const QString &sql) const;
 
+    // While one lives on this thread, failed statements are not logged (the injected ones
+    // included): for a read whose failure its caller handles whole.
+    struct Unlogged
+    {
+        Unlogged();
+        ~Unlogged();
+        Unlogged(const Unlogged &) = delete;
+        Unlogged &operator=(const Unlogged &) = delete;
+    };
+    static bool logsErrors();
+
     // Savepoints open on this connection.
     int transactionDepth = 0;
 

@@ -78,16 +78,20 @@ void MagicSpeller_CMchoose(SpellMenuChoice kind, const QString &choice)
     case SpellMenuChoice::NoSuggestions:
     case SpellMenuChoice::NoSpellingError:
         break;
-    case SpellMenuChoice::Learn:
-        // A word that was not learned keeps its mark: it is still unknown.
+    case SpellMenuChoice::Learn: {
+        // Selected for the menu, the word shows in the text colour; one that was not learned
+        // is still unknown and gets its mark back.
+        bool learned = false;
         if (MagicSpellerUserDictLoc.isEmpty())
             MsgBox(QStringLiteral(
                 "The user dictionary could not be found. The word has not been learned."));
         else if (!appendToUserDictionary(area->SelText()))
             MsgBox(userDictionaryNotStored());
         else
-            area->setSelTextColor(standardText);
+            learned = true;
+        area->setSelTextColor(learned ? standardText : MagicSpeller_hiliteColor);
         break;
+    }
     case SpellMenuChoice::Suggestion:
         area->setSelText(choice);
         area->setSelTextColor(standardText);

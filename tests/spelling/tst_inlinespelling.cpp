@@ -367,7 +367,8 @@ private Q_SLOTS:
             chooseFromMenu(2, QStringLiteral("Learn"));
         }
         QCOMPARE(m_messages.shown, QStringList{message});
-        QCOMPARE(colours(area()), QStringLiteral("....."));
+        // The word is still unknown, and still marked so.
+        QCOMPARE(colours(area()), QStringLiteral("rrrr."));
         QCOMPARE(area().SelStart(), 5);
         // Nothing was learned, and nothing of the line stays in the file.
         QVERIFY(wordSpelledWrong(QStringLiteral("helo"), false));

@@ -103,6 +103,11 @@ private Q_SLOTS:
         QCOMPARE(quit.codes.size(), 1);
         QVERIFY(quit.codes.first() != 0);
         QVERIFY(!db.isConnected());
+        // A window that opens while the program ends says nothing more.
+        Database later;
+        QVERIFY(!QuestionDatabase::connectOrAbort(later));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(quit.codes.size(), 1);
 
         // Nothing was created or changed.
         QCOMPARE(QFileInfo::exists(Folders::dataFolder()), folder);

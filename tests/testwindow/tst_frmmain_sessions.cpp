@@ -183,12 +183,17 @@ private Q_SLOTS:
         open(QStringLiteral("Bleeding"));
         QVERIFY(m_db.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ?, Total = ?"),
                                 {chapter, total}));
+        // Short of rows, as after the bank grew: the resumed set tops them up.
+        QVERIFY(m_db.SQLExecute(QStringLiteral("DELETE FROM Mark")));
         m_window->cmdResume2()->Push();
         QCOMPARE(label("txtSet"), position);
         QCOMPARE(m_window->txtChapter()->text(), shownChapter);
         QCOMPARE(m_window->txtK()->text(), chapter);
         QCOMPARE(field("txtKey")->text(), position);
         QCOMPARE(field("txtScore")->text(), QStringLiteral("83"));
+        // Every question of the resumed set has its Mark row, so each answer counts.
+        QVERIFY(m_db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Mark")).toInt()
+                >= m_window->rs.RecordCount());
         QVERIFY(WindowRegistry::isOpen<frmMain>());
     }
 

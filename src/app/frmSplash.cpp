@@ -87,8 +87,9 @@ void frmSplash::prepare()
     if (QFileInfo(folder).isDir())
         MagicSpeller_initialize(folder + QStringLiteral("/MagicSpeller SCOWL-6 base dict"));
 
-    // Connected only to hold the database open; the table of contents reports failures.
-    QuestionDatabase::connect(MOX5D);
+    // Connected to hold the database open; a database that cannot be opened ends the
+    // program here, before the wait for the launch.
+    QuestionDatabase::connectOrAbort(MOX5D);
 }
 
 void frmSplash::cmdLaunch_Action()
@@ -96,6 +97,8 @@ void frmSplash::cmdLaunch_Action()
     // The timer stops first, so that a launch near the end of the wait launches once.
     control<Timer>(QStringLiteral("Timer1"))->setEnabled(false);
     prepare();
+    if (aborting())
+        return;
     frmContents::instance()->Show();
     hide();
     control<MoviePlayer>(QStringLiteral("MoviePlayer1"))->Stop();

@@ -12,10 +12,22 @@
 #include <QSaveFile>
 #include <QSet>
 
+namespace {
+
+// Anything at all at the database's place, a link that leads nowhere included: it stands for
+// the user's own file, so it is never replaced, and opening it tells what is wrong with it.
+bool somethingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
 bool QuestionDatabase::installShipped()
 {
     const QString target = Folders::databaseFile();
-    if (QFileInfo::exists(target))
+    if (somethingAt(target))
         return true;
     const QString shipped = Folders::appFolder() + QStringLiteral("/MOX5D.rsd");
     QFile source(shipped);
@@ -27,9 +39,9 @@ bool QuestionDatabase::installShipped()
     // stands where the program looks for its database.
     QSaveFile copy(target);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) != source.size()
-        || QFileInfo::exists(target) || !copy.commit()) {
+        || somethingAt(target) || !copy.commit()) {
         qWarning().noquote() << "Cannot install" << shipped << "as" << target;
-        return QFileInfo::exists(target);
+        return somethingAt(target);
     }
     return true;
 }
@@ -120,10 +132,13 @@ bool QuestionDatabase::connect(Database &db)
 
 bool QuestionDatabase::connectOrAbort(Database &db)
 {
+    // Said once: a window that opens while the program ends says nothing more.
+    if (aborting())
+        return false;
     if (connect(db))
         return true;
     MsgBox(QStringLiteral("Cannot open the database.  Aborting."));
-    Quit(1);
+    Abort(1);
     return false;
 }
 

@@ -15,8 +15,10 @@ public:
 
     // Connects `db` to the user's database file; false when it cannot be opened.
     static bool connect(Database &db);
-    // As connect(); on failure shows "Cannot open the database.  Aborting." and quits
-    // the program with a non-zero exit code. The caller does no further database work.
+    // As connect(); on failure shows "Cannot open the database.  Aborting." and ends
+    // the program at once with a non-zero exit code, taking every window off the screen.
+    // Once the program is ending so, it fails without a word. The caller does no further
+    // database work.
     static bool connectOrAbort(Database &db);
 
     // "All" (in any letter case, blanks around ignored) stands for every chapter.

@@ -91,15 +91,6 @@ std::optional<QString> whereNarrowed(Database &db, const QString &where, const Q
     return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.trimmed();
 }
 
-// The first column of a one-row select as a whole number; none when it cannot be read.
-std::optional<qint64> number(Database &db, const QString &sql, const SqlParams &params = {})
-{
-    const RecordSet rs = db.query(sql, params);
-    if (rs.failed() || rs.columns().isEmpty())
-        return std::nullopt;
-    return val(rs.valueAt(0, rs.columns().first()));
-}
-
 // The chapter's questions, or of the whole bank for "All", selected with `head`.
 RecordSet selectChapter(Database &db, const QString &chapter, const QString &condition,
                         const QString &order, SqlParams params = {})
@@ -114,7 +105,7 @@ int countWhere(Database &db, const QString &condition, const QString &chapter)
 {
     SqlParams params;
     const std::optional<QString> where = whereNarrowed(db, condition, chapter, params);
-    const std::optional<qint64> n = where ? number(db, kCount + *where, params) : std::nullopt;
+    const std::optional<qint64> n = where ? db.readNumber(kCount + *where, params) : std::nullopt;
     return n ? int(*n) : -1;
 }
 
@@ -162,8 +153,8 @@ bool writeFields(RecordSet &rs, const QList<QPair<QString, QString>> &fields)
 
 std::optional<qint64> nextBankNumber(Database &db)
 {
-    const std::optional<qint64> last = number(
-        db, QStringLiteral("SELECT COALESCE(MAX(CAST(Call AS INTEGER)), 0) FROM Questions"));
+    const std::optional<qint64> last = db.readNumber(
+        QStringLiteral("SELECT COALESCE(MAX(CAST(Call AS INTEGER)), 0) FROM Questions"));
     return last ? std::optional<qint64>(*last + 1) : std::nullopt;
 }
 
@@ -173,8 +164,7 @@ std::optional<qint64> nextChapterNumber(Database &db, const QString &chapter)
     const std::optional<QString> where = inChapter(db, chapter, params);
     if (!where)
         return std::nullopt;
-    const std::optional<qint64> last = number(
-        db,
+    const std::optional<qint64> last = db.readNumber(
         QStringLiteral("SELECT COALESCE(MAX(CAST(QNUM AS INTEGER)), 0) FROM Questions WHERE")
             + *where,
         params);
@@ -243,12 +233,15 @@ int QuestionTable::countFiltered(Database &db, QuestionFilter filter, const QStr
 
 RecordSet QuestionTable::search(Database &db, const QString &text)
 {
+    // LIKE ignores the case of ASCII letters only; our UPPER folds every letter.
     const QString pattern = u'%' + text + u'%';
-    return db.select(kTable,
-                     QStringLiteral("WHERE Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1"
-                                    " OR C LIKE ?1 OR D LIKE ?1 OR Memo LIKE ?1")
-                         + kStoredOrder,
-                     {pattern});
+    return db.select(
+        kTable,
+        QStringLiteral("WHERE UPPER(Question) LIKE UPPER(?1) OR UPPER(A) LIKE UPPER(?1)"
+                       " OR UPPER(B) LIKE UPPER(?1) OR UPPER(C) LIKE UPPER(?1)"
+                       " OR UPPER(D) LIKE UPPER(?1) OR UPPER(Memo) LIKE UPPER(?1)")
+            + kStoredOrder,
+        {pattern});
 }
 
 RecordSet QuestionTable::withMarker(Database &db, NoteMarker marker)

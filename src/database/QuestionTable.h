@@ -60,8 +60,8 @@ public:
     // The stems alone of the filtered questions, in stored order.
     static QStringList stems(Database &db, QuestionFilter filter, const QString &chapter);
 
-    // Questions whose stem, options or notes contain `text` ("%" and "_" in it are
-    // wildcards, as the user may type them).
+    // Questions whose stem, options or notes contain `text` without regard to case ("%" and
+    // "_" in it are wildcards, as the user may type them).
     static RecordSet search(Database &db, const QString &text);
     static RecordSet withMarker(Database &db, NoteMarker marker);
 

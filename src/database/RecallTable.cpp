@@ -37,8 +37,9 @@ RecordSet RecallTable::entries(Database &db)
 
 int RecallTable::entryCount(Database &db)
 {
-    return int(val(db.selectValue(QStringLiteral("SELECT count(*) FROM Recall WHERE rowid > ")
-                                  + kSettingsRow)));
+    return int(
+        db.readNumber(QStringLiteral("SELECT count(*) FROM Recall WHERE rowid > ") + kSettingsRow)
+            .value_or(-1));
 }
 
 RecordSet RecallTable::entry(Database &db, qint64 rowid)

@@ -18,7 +18,7 @@ public:
     static bool setUserName(Database &db, const QString &name); // stored as typed
 
     static RecordSet entries(Database &db);
-    static int entryCount(Database &db);
+    static int entryCount(Database &db); // -1: could not be read
     // The entry of that rowid, current; no row when there is none (or it is the settings row).
     static RecordSet entry(Database &db, qint64 rowid);
     // The first entry with this title, without regard to case.

@@ -12,9 +12,9 @@ const QString kTable = QStringLiteral("Clone");
 QString SessionTable::nextSessionNumber(Database &db)
 {
     // Numbers compare as numbers ("10" after "9"); text with no leading number counts as 0.
-    return fmt0(
-        val(db.selectValue(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone")))
-        + 1);
+    const std::optional<qint64> highest
+        = db.readNumber(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone"));
+    return highest ? fmt0(*highest + 1) : QString();
 }
 
 QString SessionTable::save(Database &db, const RecordSet &questions, const SessionInfo &info)
@@ -28,7 +28,12 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
     if (questions.RecordCount() == 0)
         return {};
     Transaction tx(db);
+    if (!tx.isOpen())
+        return {};
+    // A number guessed without the stored ones could file this session beside another.
     const QString number = nextSessionNumber(db);
+    if (number.isEmpty())
+        return {};
     for (int row = 0; row < questions.RecordCount(); ++row) {
         DatabaseRecord record;
         for (const QString &column : copied)
@@ -46,10 +51,12 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
     return tx.commit() ? number : QString();
 }
 
-QList<SessionEntry> SessionTable::list(Database &db)
+std::optional<QList<SessionEntry>> SessionTable::list(Database &db)
 {
     const RecordSet rs = db.query(
         QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid"));
+    if (rs.failed())
+        return std::nullopt;
     QList<SessionEntry> entries;
     QString previous;
     for (int row = 0; row < rs.RecordCount(); ++row) {

@@ -15,7 +15,7 @@ RecordSet TermsTable::list(Database &db)
 
 int TermsTable::count(Database &db)
 {
-    return int(val(db.selectValue(QStringLiteral("SELECT count(*) FROM Terms"))));
+    return int(db.readNumber(QStringLiteral("SELECT count(*) FROM Terms")).value_or(-1));
 }
 
 RecordSet TermsTable::find(Database &db, const QString &term)

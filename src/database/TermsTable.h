@@ -13,7 +13,7 @@ class TermsTable
 {
 public:
     static RecordSet list(Database &db);
-    static int count(Database &db);
+    static int count(Database &db); // -1: could not be read
     static RecordSet find(Database &db, const QString &term);
     // The row of that rowid, current; no row when there is none.
     static RecordSet row(Database &db, qint64 rowid);

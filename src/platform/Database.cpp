@@ -3,6 +3,7 @@
 #include "DatabaseRecord.h"
 #include "SqliteConnection.h"
 #include "UnicodeUpper.h"
+#include "Values.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ bool takesWrites(const QString &file, sqlite3 *db, QString &reason)
         reason = QStringLiteral("the file is read-only");
         return false;
     }
-    const QFileInfo info(file);
+    // SQLite makes its journal beside the file that a link leads to.
+    const QFileInfo info(QFileInfo(file).canonicalFilePath());
     QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.") + info.fileName()
                          + QStringLiteral("-XXXXXX"));
     if (!probe.open()) {
@@ -67,7 +69,8 @@ bool Database::Connect()
         refuse(m_file, errorOf(raw));
         return false;
     }
-    sqlite3_busy_timeout(raw, 2000);
+    // Another program's write lock is waited for a few seconds before a write gives up.
+    sqlite3_busy_timeout(raw, 5000);
     registerUnicodeUpper(raw);
     // Reading the schema fails on a file that is not a database.
     if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
@@ -105,6 +108,12 @@ RecordSet Database::query(const QString &sql, const SqlParams &params)
     return read({}, sql, params);
 }
 
+RecordSet Database::queryUnlogged(const QString &sql, const SqlParams &params)
+{
+    const SqliteConnection::Unlogged unlogged;
+    return read({}, sql, params);
+}
+
 RecordSet Database::read(const QString &table, const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
@@ -115,23 +124,34 @@ RecordSet Database::read(const QString &table, const QString &sql, const SqlPara
     return RecordSet::read(m_conn, table, std::move(stmt));
 }
 
-QString Database::selectValue(const QString &sql, const SqlParams &params)
+std::optional<QString> Database::readValue(const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
-        return {};
+        return std::nullopt;
     const Statement stmt = m_conn->prepare(sql, params);
     if (!stmt)
-        return {};
-    QString value;
+        return std::nullopt;
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_ROW) {
-        value
-            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
-                                sqlite3_column_bytes(stmt.get(), 0));
-    } else if (rc != SQLITE_DONE) {
-        m_conn->logError(sql);
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
+                                 sqlite3_column_bytes(stmt.get(), 0));
     }
-    return value;
+    if (rc != SQLITE_DONE) {
+        m_conn->logError(sql);
+        return std::nullopt;
+    }
+    return QString();
+}
+
+std::optional<qint64> Database::readNumber(const QString &sql, const SqlParams &params)
+{
+    const std::optional<QString> value = readValue(sql, params);
+    return value ? std::optional<qint64>(val(*value)) : std::nullopt;
+}
+
+QString Database::selectValue(const QString &sql, const SqlParams &params)
+{
+    return readValue(sql, params).value_or(QString());
 }
 
 bool Database::SQLExecute(const QString &sql, const SqlParams &params)

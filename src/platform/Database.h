@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class DatabaseRecord;
 class SqliteConnection;
@@ -45,8 +46,18 @@ public:
     // Any other select (counts, sums, chosen columns): every column is a field and the
     // rows cannot be written back.
     RecordSet query(const QString &sql, const SqlParams &params = {});
+    // As query, with a failure not logged: for a read whose failure changes nothing on its
+    // own, as the look before a write that logs its own failure.
+    RecordSet queryUnlogged(const QString &sql, const SqlParams &params = {});
 
-    // First column of the first row, or empty text.
+    // First column of the first row: empty text when there is no row or it holds NULL,
+    // nothing at all when the statement failed, so that a failed read is never taken for
+    // an empty one.
+    std::optional<QString> readValue(const QString &sql, const SqlParams &params = {});
+    // The leading whole number of readValue ("" and "E" are 0), for counts and sums.
+    std::optional<qint64> readNumber(const QString &sql, const SqlParams &params = {});
+    // As readValue, with a failure read as empty text: only for reads whose failure
+    // changes nothing that is shown or stored.
     QString selectValue(const QString &sql, const SqlParams &params = {});
 
     // Runs a statement that returns no rows; false when it fails.

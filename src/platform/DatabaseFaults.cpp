@@ -1,5 +1,7 @@
 #include "DatabaseFaults.h"
 
+#include "SqliteConnection.h"
+
 #include <QDebug>
 
 #include <atomic>
@@ -89,6 +91,7 @@ bool DatabaseFaults::fails(const QString &sql)
     if (!fail)
         return false;
     ++f.failed;
-    qWarning().noquote() << "SQL error: injected failure in" << sql.simplified();
+    if (SqliteConnection::logsErrors())
+        qWarning().noquote() << "SQL error: injected failure in" << sql.simplified();
     return true;
 }

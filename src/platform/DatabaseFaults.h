@@ -7,7 +7,7 @@
 // process-wide and off until a test arms it; the program never does. A failed statement
 // behaves like any other failure of the database layer: a qWarning ("SQL error: injected
 // failure in ..."), an empty record set marked failed(), false from SQLExecute, -1 from
-// InsertRecord, empty text from selectValue.
+// InsertRecord, no value from readValue.
 //
 // Every statement prepared through any connection counts, the savepoints that begin and
 // commit a Transaction included; its rollback does not count and never fails here: the

@@ -1,7 +1,8 @@
 #include "QuitService.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMetaObject>
+#include <QWidget>
 
 void QuitService::quit(int exitCode)
 {
@@ -20,4 +21,22 @@ QuitService &Service<QuitService>::realInstance()
 void Quit(int exitCode)
 {
     QuitService::current().quit(exitCode);
+}
+
+void Abort(int exitCode)
+{
+    QuitService &service = QuitService::current();
+    if (service.m_aborting)
+        return;
+    service.m_aborting = true;
+    // The queued quit comes only after the handler that failed has returned; until then no
+    // window of a program that is ending may stay in sight.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    service.quit(exitCode);
+}
+
+bool aborting()
+{
+    return QuitService::current().m_aborting;
 }

@@ -9,6 +9,22 @@ class QuitService : public Service<QuitService>
 public:
     virtual ~QuitService() = default;
     virtual void quit(int exitCode);
+
+protected:
+    // For a stand-in that plays several runs of the program in one process: the next run
+    // starts with no abort behind it.
+    void forgetAbort() { m_aborting = false; }
+
+private:
+    friend void Abort(int exitCode);
+    friend bool aborting();
+    bool m_aborting = false;
 };
 
 void Quit(int exitCode = 0);
+
+// Ends the program after a failure that has been reported: every window leaves the screen at
+// once, and the program ends with `exitCode` as Quit does. A second call does nothing.
+void Abort(int exitCode);
+// Whether the program is ending through Abort: nothing more is to be shown or asked.
+bool aborting();

@@ -21,6 +21,14 @@ SingleInstance::SingleInstance(const QString &databaseFile, QObject *parent)
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &SingleInstance::answerRequest);
 }
 
+SingleInstance::~SingleInstance()
+{
+    if (m_lock.isLocked()) {
+        m_watcher.removePath(m_requestFile);
+        QFile::remove(m_requestFile);
+    }
+}
+
 bool SingleInstance::claim()
 {
     QDir().mkpath(QFileInfo(m_lockFile).absolutePath());

@@ -17,6 +17,8 @@ class SingleInstance : public QObject
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &databaseFile, QObject *parent = nullptr);
+    // The first program takes its request file with it; the lock goes with the lock file.
+    ~SingleInstance() override;
 
     // True for the first program, which from now on holds the lock and answers requests;
     // false when another program holds it and has been asked to come forward. A lock that

@@ -19,9 +19,29 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close_v2(m_db);
 }
 
+namespace {
+thread_local int g_unlogged = 0;
+} // namespace
+
+SqliteConnection::Unlogged::Unlogged()
+{
+    ++g_unlogged;
+}
+
+SqliteConnection::Unlogged::~Unlogged()
+{
+    --g_unlogged;
+}
+
+bool SqliteConnection::logsErrors()
+{
+    return g_unlogged == 0;
+}
+
 void SqliteConnection::logError(const QString &sql) const
 {
-    qWarning().noquote() << "SQL error:" << sqlite3_errmsg(m_db) << "in" << sql.simplified();
+    if (logsErrors())
+        qWarning().noquote() << "SQL error:" << sqlite3_errmsg(m_db) << "in" << sql.simplified();
 }
 
 QString SqliteConnection::quoted(const QString &identifier)
@@ -104,19 +124,22 @@ Statement SqliteConnection::prepareStatement(const QString &sql, const QList<QVa
         return {};
     }
     if (!stmt || !onlyFiller(tail)) {
-        qWarning().noquote() << "SQL error: not exactly one statement in" << sql.simplified();
+        if (logsErrors())
+            qWarning().noquote() << "SQL error: not exactly one statement in" << sql.simplified();
         return {};
     }
     if (sqlite3_bind_parameter_count(raw) != params.size()) {
-        qWarning().noquote() << "SQL error: wrong number of values for" << sql.simplified();
+        if (logsErrors())
+            qWarning().noquote() << "SQL error: wrong number of values for" << sql.simplified();
         return {};
     }
     for (int i = 0; i < params.size(); ++i) {
         const int bound = bind(raw, i + 1, params.at(i));
         if (bound == SQLITE_MISMATCH || bound == SQLITE_RANGE) {
-            qWarning().noquote() << "SQL error: value" << i + 1 << "of type"
-                                 << params.at(i).typeName() << "cannot be stored, in"
-                                 << sql.simplified();
+            if (logsErrors())
+                qWarning().noquote()
+                    << "SQL error: value" << i + 1 << "of type" << params.at(i).typeName()
+                    << "cannot be stored, in" << sql.simplified();
             return {};
         }
         if (bound != SQLITE_OK) {
@@ -132,12 +155,16 @@ bool SqliteConnection::execute(const QString &sql, const QList<QVariant> &params
     return run(prepare(sql, params), sql);
 }
 
-void SqliteConnection::rollBackSavepoint(const QString &name)
+void SqliteConnection::rollBack(const QString &savepoint)
 {
-    const QString rollBack = QStringLiteral("ROLLBACK TO ") + quoted(name);
-    const QString release = QStringLiteral("RELEASE ") + quoted(name);
-    run(prepareStatement(rollBack, {}), rollBack);
-    run(prepareStatement(release, {}), release);
+    if (sqlite3_get_autocommit(m_db) != 0)
+        return;
+    const QStringList statements = savepoint.isEmpty()
+        ? QStringList{QStringLiteral("ROLLBACK")}
+        : QStringList{QStringLiteral("ROLLBACK TO ") + quoted(savepoint),
+                      QStringLiteral("RELEASE ") + quoted(savepoint)};
+    for (const QString &sql : statements)
+        run(prepareStatement(sql, {}), sql);
 }
 
 bool SqliteConnection::run(Statement stmt, const QString &sql)

@@ -35,10 +35,23 @@ public:
     Statement prepare(const QString &sql, const QList<QVariant> &params);
     // Runs a statement that returns no rows.
     bool execute(const QString &sql, const QList<QVariant> &params = {});
-    // Rolls the innermost savepoint back and ends it; the test hook of DatabaseFaults
-    // leaves it alone, since it is the way back from an injected failure.
-    void rollBackSavepoint(const QString &name);
+    // Rolls the innermost savepoint back and ends it, or with no name the whole
+    // transaction; the test hook of DatabaseFaults leaves it alone, since it is the way back
+    // from an injected failure. Nothing is done once SQLite has rolled the transaction back
+    // by itself (after a full disk or an I/O error), as no savepoint is left to name.
+    void rollBack(const QString &savepoint);
     void logError(const QString &sql) const;
+
+    // While one lives on this thread, failed statements are not logged (the injected ones
+    // included): for a read whose failure its caller handles whole.
+    struct Unlogged
+    {
+        Unlogged();
+        ~Unlogged();
+        Unlogged(const Unlogged &) = delete;
+        Unlogged &operator=(const Unlogged &) = delete;
+    };
+    static bool logsErrors();
 
     // Savepoints open on this connection.
     int transactionDepth = 0;

@@ -3,12 +3,22 @@
 #include "Database.h"
 #include "SqliteConnection.h"
 
-// Savepoints rather than BEGIN, so that an operation built from other transactional
-// operations nests inside one whole.
+#include <sqlite3.h>
+
+// The outermost transaction takes the write lock as it begins: one that read first and
+// wrote later would be refused at once ("database is locked") whenever another program
+// wrote meanwhile, where waiting through the busy timeout lets it through. Inner ones are
+// savepoints, so that an operation built from other transactional operations nests inside
+// one whole.
 Transaction::Transaction(Database &db)
 {
-    if (db.m_conn && db.m_conn->execute(QStringLiteral("SAVEPOINT tx"))) {
+    if (!db.m_conn)
+        return;
+    const bool outermost = sqlite3_get_autocommit(db.m_conn->handle()) != 0;
+    if (db.m_conn->execute(outermost ? QStringLiteral("BEGIN IMMEDIATE")
+                                     : QStringLiteral("SAVEPOINT tx"))) {
         m_conn = db.m_conn;
+        m_outermost = outermost;
         ++m_conn->transactionDepth;
     }
 }
@@ -22,7 +32,7 @@ bool Transaction::commit()
 {
     if (!m_conn)
         return false;
-    if (m_conn->execute(QStringLiteral("RELEASE tx"))) {
+    if (m_conn->execute(m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE tx"))) {
         end();
         return true;
     }
@@ -34,7 +44,7 @@ void Transaction::rollback()
 {
     if (!m_conn)
         return;
-    m_conn->rollBackSavepoint(QStringLiteral("tx"));
+    m_conn->rollBack(m_outermost ? QString() : QStringLiteral("tx"));
     end();
 }
 

@@ -36,4 +36,5 @@ private:
     void end();
 
     std::shared_ptr<SqliteConnection> m_conn;
+    bool m_outermost = false;
 };

@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "MenuBarModel.h"
 #include "PushButton.h"
+#include "QuitService.h"
 #include "TextField.h"
 #include "Timer.h"
 #include "WindowRegistry.h"
@@ -229,6 +230,9 @@ void Window::warn(const QString &message) const
 
 void Window::Show()
 {
+    // A program that is ending after a failure shows no further window.
+    if (aborting())
+        return;
     show();
     // Qt's headless platforms cannot raise a window and would warn at every call.
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen")

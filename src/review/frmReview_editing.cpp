@@ -14,7 +14,8 @@ const EntryTable kReviews{&RecallTable::addEntry,
                           &RecallTable::deleteEntry,
                           &RecallTable::entryCount,
                           QStringLiteral("The review could not be saved."),
-                          QStringLiteral("The review could not be deleted.")};
+                          QStringLiteral("The review could not be deleted."),
+                          QStringLiteral("The number of reviews could not be read.")};
 
 } // namespace
 

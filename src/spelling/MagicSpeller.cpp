@@ -234,6 +234,12 @@ QString stripNonWordChars(const QString &text)
     return result;
 }
 
+QString userDictionaryNotStored()
+{
+    return QStringLiteral(
+        "The word could not be stored in the user dictionary. The word has not been learned.");
+}
+
 bool appendToUserDictionary(const QString &word)
 {
     if (MagicSpellerUserDictLoc.isEmpty())
@@ -265,8 +271,7 @@ void addWord(const QString &word)
 {
     if (MagicSpellerDB && !appendToUserDictionary(word)) {
         // The dialog stays at the word, which is still unknown.
-        MsgBox(QStringLiteral(
-            "The user dictionary could not be opened. The word has not been learned."));
+        MsgBox(userDictionaryNotStored());
         return;
     }
     // The word stays as written and loses its colour; then the walk goes on before it.

@@ -66,8 +66,11 @@ bool wordSpelledWrong(const QString &word, bool gather);
 QString stripNonWordChars(const QString &text);
 // The dialog's "+": learns the word, writes it back over itself and walks on.
 void addWord(const QString &word);
-// Appends `word` to the user dictionary as one line; false when the file cannot be opened.
+// Appends `word` to the user dictionary as one line, whole or not at all; false when the file
+// cannot be opened or the disk refuses the line.
 bool appendToUserDictionary(const QString &word);
+// What a failed append says, whether the file could not be opened or the line not written.
+QString userDictionaryNotStored();
 
 // --- Suggestions ---------------------------------------------------------------------------
 

@@ -78,15 +78,20 @@ void MagicSpeller_CMchoose(SpellMenuChoice kind, const QString &choice)
     case SpellMenuChoice::NoSuggestions:
     case SpellMenuChoice::NoSpellingError:
         break;
-    case SpellMenuChoice::Learn:
+    case SpellMenuChoice::Learn: {
+        // Selected for the menu, the word shows in the text colour; one that was not learned
+        // is still unknown and gets its mark back.
+        bool learned = false;
         if (MagicSpellerUserDictLoc.isEmpty())
             MsgBox(QStringLiteral(
                 "The user dictionary could not be found. The word has not been learned."));
         else if (!appendToUserDictionary(area->SelText()))
-            MsgBox(QStringLiteral(
-                "The user dictionary could not be opened. The word has not been learned."));
-        area->setSelTextColor(standardText);
+            MsgBox(userDictionaryNotStored());
+        else
+            learned = true;
+        area->setSelTextColor(learned ? standardText : MagicSpeller_hiliteColor);
         break;
+    }
     case SpellMenuChoice::Suggestion:
         area->setSelText(choice);
         area->setSelTextColor(standardText);

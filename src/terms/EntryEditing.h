@@ -22,9 +22,10 @@ struct EntryTable
     bool (*update)(Database &db, qint64 rowid, const QString &title, const QString &text);
     RecordSet (*row)(Database &db, qint64 rowid);
     bool (*remove)(Database &db, qint64 rowid);
-    int (*count)(Database &db);
+    int (*count)(Database &db); // -1: could not be read
     QString saveFailed;
     QString deleteFailed;
+    QString countFailed;
 };
 
 namespace EntryEditing {
@@ -120,8 +121,12 @@ void remove(Editor &w, const EntryTable &table)
         w.List1()->RemoveRow(w.List1()->RowWithTag(rowid));
         w.rs = RecordSet();
     }
-    w.txtCount()->setText(fmt0(table.count(w.MOX5D)));
+    // A count that cannot be read leaves the field empty rather than show a wrong number.
+    const int count = table.count(w.MOX5D);
+    w.txtCount()->setText(count < 0 ? QString() : fmt0(count));
     w.cmdDelete()->setEnabled(false);
+    if (count < 0)
+        MsgBox(table.countFailed);
 }
 
 } // namespace EntryEditing

@@ -15,7 +15,8 @@ const EntryTable kTerms{&TermsTable::add,
                         &TermsTable::remove,
                         &TermsTable::count,
                         QStringLiteral("The term could not be saved."),
-                        QStringLiteral("The term could not be deleted.")};
+                        QStringLiteral("The term could not be deleted."),
+                        QStringLiteral("The number of terms could not be read.")};
 
 } // namespace
 

@@ -488,6 +488,11 @@ private:
     void setFieldText(const QString &name, const QString &text);
     qint64 fieldVal(const QString &name) const;
     void setFieldNumber(const QString &name, qint64 number);
+    // A count that could not be read (negative) leaves the field empty: false then.
+    bool setCountField(const QString &name, qint64 count);
+    // The whole bank's count into txtSqlCall ("Total Count"); says so when it cannot be read.
+    void showBankCount();
+    void sayCountUnread();
     bool isShown(const QString &name) const; // the control's own Visible
     void setShown(const QString &name, bool shown);
     void setEnabledControl(const QString &name, bool enabled);

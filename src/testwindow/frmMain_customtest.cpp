@@ -58,7 +58,8 @@ void frmMain::List1_Change()
     setBuilderMessage(QStringLiteral("Ready"), kReady);
     txtSelectChapter()->setText(chapter);
     xc = QuestionTable::chapter(MOX5D, chapter);
-    setFieldNumber(QStringLiteral("txtQuestionCount"), xc.RecordCount());
+    if (!setCountField(QStringLiteral("txtQuestionCount"), xc.failed() ? -1 : xc.RecordCount()))
+        sayCountUnread();
     setFieldText(QStringLiteral("txtDatabaseCount"), fieldText(QStringLiteral("txtSqlCall")));
 }
 

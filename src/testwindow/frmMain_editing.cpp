@@ -373,7 +373,7 @@ void frmMain::cmdNew_Action()
     CallFonts();
     setFieldText(QStringLiteral("txtNotes"), fieldText(QStringLiteral("txtTemp")));
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
-    setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
+    showBankCount();
     // The numbers that the save will give it.
     setFieldNumber(QStringLiteral("txtQNUM"), QuestionTable::nextQNUM(MOX5D, txtChapter()->text()));
     setFieldNumber(QStringLiteral("txtCall"), QuestionTable::nextCall(MOX5D));
@@ -451,7 +451,7 @@ void frmMain::showSavedRow(qint64 rowid, int fallbackPosition, bool newQuestion)
 void frmMain::showAfterSave()
 {
     setFieldNumber(QStringLiteral("lblB"), fieldVal(QStringLiteral("txtQNUM")));
-    setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
+    showBankCount();
     setShown(QStringLiteral("cmdTeach2"), !txtTeach()->text().isEmpty());
     setShown(QStringLiteral("cmdPicture"), !txtImage()->text().isEmpty());
     setShown(QStringLiteral("cmdVideo"), !txtVideo()->text().isEmpty());
@@ -557,7 +557,7 @@ void frmMain::cmdDelete_Action()
                               "changed."));
         return;
     }
-    setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
+    showBankCount();
     const RecordSet next = QuestionTable::chapter(MOX5D, txtK()->text());
     if (next.failed()) {
         MsgBox(QStringLiteral("The questions could not be read. The questions on show stay."));

@@ -57,7 +57,12 @@ void frmMain::styleTextAreas()
 void frmMain::storeTypeface(bool withColour)
 {
     const QString typeface = fieldText(QStringLiteral("txtFont"));
-    const QString size = fieldText(QStringLiteral("txtFontSize"));
+    QString size = fieldText(QStringLiteral("txtFontSize"));
+    // A stored size that stands for the one shown ("0" for the default) stays as it is, so
+    // that confirming the panel unchanged stores nothing.
+    const QString storedSize = rs2.Field(QStringLiteral("fontbold"));
+    if (rs2.hasRow() && size == sizeInForce(storedSize))
+        size = storedSize;
     const bool stored = withColour
         ? SettingsTable::setScreenFont(
             MOX5D, typeface, size, control<Rectangle>(QStringLiteral("recTextColor"))->FillColor())

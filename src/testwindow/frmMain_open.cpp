@@ -97,7 +97,8 @@ void frmMain::Open()
     showRenumberItems(txtK()->text() == kAll);
 
     cs = QuestionTable::chapter(MOX5D, kAll);
-    field("txtSqlCall")->setText(fmt0(cs.RecordCount()));
+    // A bank that cannot be read shows no count; the read error follows the opening.
+    setCountField(QStringLiteral("txtSqlCall"), cs.failed() ? -1 : cs.RecordCount());
     // The chapter goes in as a bound value, matched without regard to case.
     rs = QuestionTable::chapter(MOX5D, txtK()->text());
 

@@ -65,6 +65,23 @@ void frmMain::setFieldNumber(const QString &name, qint64 number)
     setFieldText(name, fmt0(number));
 }
 
+bool frmMain::setCountField(const QString &name, qint64 count)
+{
+    setFieldText(name, count < 0 ? QString() : fmt0(count));
+    return count >= 0;
+}
+
+void frmMain::showBankCount()
+{
+    if (!setCountField(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll)))
+        sayCountUnread();
+}
+
+void frmMain::sayCountUnread()
+{
+    MsgBox(QStringLiteral("The number of questions could not be read."));
+}
+
 bool frmMain::isShown(const QString &name) const
 {
     // The control's own flag: a control of a hidden window or panel still counts as shown.

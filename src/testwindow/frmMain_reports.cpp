@@ -147,6 +147,11 @@ void frmMain::cmdReport_Action()
     frmContents *contents = frmContents::instance();
     const bool withQuestions = contents->chkQuestions()->isChecked();
     const QString lastChapter = contents->txtChapterLook()->text();
+    // A count that cannot be read is left out of the report, never printed as a number.
+    const int bankCount = QuestionTable::count(MOX5D, kAll);
+    const int chapterCount = QuestionTable::count(MOX5D, chapter);
+    if (bankCount < 0 || chapterCount < 0)
+        sayCountUnread();
     const std::unique_ptr<PrintRun> run
         = beginReport(*this, QStringLiteral("Test Results"), rs2,
                       lastChapter.isEmpty() ? QStringLiteral("Test Results") : lastChapter,
@@ -178,15 +183,17 @@ void frmMain::cmdReport_Action()
         {"Last Question Answered:  ", contents->txtCount()->text()},
         {"Total Number Of Incorrectly Answered Questions Since Last Reset: ",
          contents->txtN()->text()},
-        {"Total Number Of Questions In Application:", fmt0(QuestionTable::count(MOX5D, kAll))},
+        {"Total Number Of Questions In Application:", bankCount < 0 ? QString() : fmt0(bankCount)},
     };
     report.beginGroup();
     for (const auto &field : fields)
         report.addField(QString::fromLatin1(field.caption), field.value);
     report.endGroup();
     report.addGap();
-    report.addText(chapter + QStringLiteral(" Has A Total Of ")
-                   + fmt0(QuestionTable::count(MOX5D, chapter)) + QStringLiteral(" Questions."));
+    if (chapterCount >= 0) {
+        report.addText(chapter + QStringLiteral(" Has A Total Of ") + fmt0(chapterCount)
+                       + QStringLiteral(" Questions."));
+    }
 
     if (withQuestions)
         addMissedQuestions(report, missed, QuestionDatabase::isAll(chapter));

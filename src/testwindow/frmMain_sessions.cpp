@@ -116,8 +116,18 @@ void frmMain::cmdResume2_Action()
     const QString chapter = fieldText(QStringLiteral("txtChapterLook"));
     if (!offerToSavePendingEdit())
         return;
+    const RecordSet resumed
+        = rs2.failed() ? RecordSet::failure() : QuestionTable::chapter(MOX5D, chapter);
+    if (resumed.failed()) {
+        // An empty test in its place would look like a chapter without questions.
+        MsgBox(QStringLiteral("The questions could not be read. The last test cannot be "
+                              "resumed."));
+        showContents();
+        Close();
+        return;
+    }
     txtK()->setText(chapter);
-    rs = QuestionTable::chapter(MOX5D, chapter);
+    rs = resumed;
     startNewPass();
     // The resume point is a question number of the chapter, or of the bank for "All".
     const bool all = QuestionDatabase::isAll(chapter);
@@ -165,6 +175,12 @@ void frmMain::cmdClone_Action()
 
 void frmMain::cmdRecall_Action()
 {
+    // Read first: a list that cannot be read is never shown as no sessions.
+    const std::optional<QList<SessionEntry>> sessions = SessionTable::list(MOX5D);
+    if (!sessions) {
+        MsgBox(QStringLiteral("The saved sessions could not be read."));
+        return;
+    }
     push(QStringLiteral("cmdCancel1"));
     setShown(QStringLiteral("Canvas1"), false);
     setShown(QStringLiteral("GroupBox14"), false);
@@ -179,7 +195,7 @@ void frmMain::cmdRecall_Action()
     // the score takes the rest.
     list->setColumnWidths(QStringLiteral("35, 95, 225, 275"));
     list->DeleteAllRows();
-    for (const SessionEntry &entry : SessionTable::list(MOX5D))
+    for (const SessionEntry &entry : *sessions)
         list->AddRow({entry.Bookmark, entry.Time, entry.Date, entry.Chapter, entry.Score});
     List2_Change();
 }

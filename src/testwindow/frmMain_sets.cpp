@@ -89,7 +89,7 @@ void frmMain::UpdateDisplay()
 
 void frmMain::UpDateCall()
 {
-    setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
+    showBankCount();
     const RecordSet next = QuestionTable::chapter(MOX5D, txtK()->text());
     if (next.failed())
         return;
@@ -162,7 +162,7 @@ void frmMain::cmb1_Change()
     setShown(QStringLiteral("txtAnswer"), false);
     setShown(QStringLiteral("txtSA"), false);
     txtK()->setText(chapters->currentText());
-    setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
+    showBankCount();
     rs = next;
     showLockItems();
     setShown(QStringLiteral("cmdSave2"), false);
@@ -264,10 +264,14 @@ bool frmMain::QuestionsAllElephant_Action()
 void frmMain::GetDataBaseNumber()
 {
     // Counted by the database: the builder needs the numbers, not the rows.
-    setFieldNumber(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
+    const bool bank
+        = setCountField(QStringLiteral("txtSqlCall"), QuestionTable::count(MOX5D, kAll));
     setFieldText(QStringLiteral("txtDatabaseCount"), fieldText(QStringLiteral("txtSqlCall")));
-    setFieldNumber(QStringLiteral("txtQuestionCount"),
-                   QuestionTable::count(MOX5D, fieldText(QStringLiteral("txtSelectChapter"))));
+    const bool chapter
+        = setCountField(QStringLiteral("txtQuestionCount"),
+                        QuestionTable::count(MOX5D, fieldText(QStringLiteral("txtSelectChapter"))));
+    if (!bank || !chapter)
+        sayCountUnread();
 }
 
 // --- Moving through the set --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <memory>
 
 // One program per user: a second start brings the first forward and ends; a lock left by a
 // program that ended, however it ended, stops no one.
@@ -34,6 +35,24 @@ private Q_SLOTS:
             QVERIFY(!(window.windowState() & Qt::WindowMinimized));
             window.setWindowState(Qt::WindowMinimized);
         }
+    }
+
+    // The request file goes with the program that answered it; a later start that only
+    // asked leaves it to the first.
+    void theRequestFileGoesWithTheFirstProgram()
+    {
+        auto first = std::make_unique<SingleInstance>(Folders::databaseFile());
+        QVERIFY(first->claim());
+        const QString requests = first->requestFile();
+        QVERIFY(QFile::exists(requests));
+        {
+            SingleInstance later(Folders::databaseFile());
+            QVERIFY(!later.claim());
+        }
+        QVERIFY(QFile::exists(requests));
+        first.reset();
+        QVERIFY(!QFile::exists(requests));
+        QVERIFY(!QFile::exists(Folders::databaseFile() + QStringLiteral(".lock")));
     }
 
     void theLockOfAProgramThatEndedIsTakenOver_data()

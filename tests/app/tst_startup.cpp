@@ -92,25 +92,46 @@ private Q_SLOTS:
         QVERIFY(!WindowRegistry::isOpen<frmContents>());
     }
 
-    void missingDatabaseEndsTheProgramFromTheContents()
+    // A database that cannot be opened is said once, as the start window gets ready, and
+    // the program ends at once with nothing left on screen: neither the launch nor the
+    // automatic launch later brings the message back or shows a window.
+    void refusedDatabaseIsSaidOnceAndEndsTheProgram_data()
     {
+        QTest::addColumn<QByteArray>("file"); // what stands at the database's place
+        QTest::addColumn<bool>("drawn"); // the start window drawn before the launch
+        QTest::newRow("missing, launched at once") << QByteArray() << false;
+        QTest::newRow("empty file, drawn first") << QByteArray("") << true;
+        QTest::newRow("text file, launched at once") << QByteArray("not a database\n") << false;
+        QTest::newRow("text file, drawn first") << QByteArray("not a database\n") << true;
+    }
+    void refusedDatabaseIsSaidOnceAndEndsTheProgram()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, drawn);
         RecordingQuit quits;
         RecordingMedia media;
         ScriptedMessages messages;
         QFile::remove(Folders::databaseFile());
-        // Logged once by the start window, which holds the database open, and once by the
-        // table of contents.
-        const QRegularExpression missing(QStringLiteral("^Cannot open .*MOX5D\\.rsd"));
-        QTest::ignoreMessage(QtWarningMsg, missing);
-        QTest::ignoreMessage(QtWarningMsg, missing);
+        if (!file.isNull()) {
+            QFile bad(Folders::databaseFile());
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(file);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open")));
         frmSplash *splash = frmSplash::instance();
-        QVERIFY(messages.shown.isEmpty()); // the start window reports nothing itself
+        if (drawn)
+            QTRY_VERIFY(!messages.shown.isEmpty());
         splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
+        splash->control<Timer>(QStringLiteral("Timer1"))->fire();
+
         QCOMPARE(messages.shown,
                  QStringList{QStringLiteral("Cannot open the database.  Aborting.")});
         QCOMPARE(quits.codes.size(), 1);
         QVERIFY(quits.codes.first() != 0);
-        QVERIFY(!QFile::exists(Folders::databaseFile()));
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        QVERIFY(!WindowRegistry::isOpen<frmContents>());
+        QCOMPARE(QFile::exists(Folders::databaseFile()), !file.isNull());
     }
 
     void startWindowLayout()

@@ -1,3 +1,5 @@
+#include "Database.h"
+#include "DatabaseFaults.h"
 #include "Fixture.h"
 #include "Folders.h"
 #include "PopupMenu.h"
@@ -197,6 +199,27 @@ private Q_SLOTS:
             QCOMPARE((QStringList{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")}),
                      tallies);
         }
+    }
+
+    // Opening a test window confirms the stored typeface, size and colour, which the user
+    // has not changed: a settings write that would fail has nothing to refuse. The size
+    // stored as 0 stands for the default size that the window shows.
+    void openingATestWindowStoresNothing()
+    {
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        {
+            Database db;
+            Fixture::connect(db);
+            QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Settings1 SET fontbold = '0'")));
+        }
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        {
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(QStringLiteral("UPDATE Settings1"));
+            QVERIFY(test()->rs.hasRow());
+        }
+        QCOMPARE(field("txtFontSize"), QStringLiteral("13"));
+        QCOMPARE(m_messages.shown, QStringList());
     }
 
 private:

@@ -70,7 +70,7 @@ private Q_SLOTS:
         m_messages.shown.clear();
         m_messages.asked.clear();
         m_messages.answers.clear();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void opensOnTheLastSession()

@@ -1,5 +1,6 @@
 #include "ChapterPanel.h"
 #include "DatabaseFaults.h"
+#include "ExpectedSqlErrors.h"
 #include "Fixture.h"
 #include "Folders.h"
 #include "ListBox.h"
@@ -56,30 +57,6 @@ void corruptQuestionsPage(Database &db)
     QCOMPARE(file.write(QByteArray(1, '\x7f')), qint64(1));
 }
 
-// Takes the database layer's warnings of an expected failure; any other warning still
-// fails the test.
-class ExpectedSqlErrors
-{
-public:
-    ExpectedSqlErrors() { s_previous = qInstallMessageHandler(handle); }
-    ~ExpectedSqlErrors() { qInstallMessageHandler(s_previous); }
-    ExpectedSqlErrors(const ExpectedSqlErrors &) = delete;
-    ExpectedSqlErrors &operator=(const ExpectedSqlErrors &) = delete;
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type == QtWarningMsg && message.startsWith(QLatin1String("SQL error"))) {
-            ++s_count;
-            return;
-        }
-        s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline int s_count = 0;
-};
-
 } // namespace
 
 // What the user does in the table of contents while the database fails under it: every
@@ -134,12 +111,12 @@ private Q_SLOTS:
             QStringLiteral("The chapter Walls could not be deleted. Nothing was changed."));
         row("rename: the questions cannot be read", Action::Rename, "Roofs", "Eaves", spellings,
             QStringLiteral("The chapter Roofs could not be renamed. Nothing was changed."));
-        row("rename: the commit fails", Action::Rename, "Roofs", "Eaves", QStringLiteral("RELEASE"),
+        row("rename: the commit fails", Action::Rename, "Roofs", "Eaves", QStringLiteral("COMMIT"),
             QStringLiteral("The chapter Roofs could not be renamed. Nothing was changed."));
         row("merge: the source cannot be counted", Action::Merge, "Roofs", "Walls", spellings,
             QStringLiteral("The questions of Roofs could not be read. Nothing was changed."));
         row("merge: the transaction cannot begin", Action::Merge, "Walls", "Roofs",
-            QStringLiteral("SAVEPOINT"),
+            QStringLiteral("BEGIN IMMEDIATE"),
             QStringLiteral("The questions of Walls could not be merged with Roofs. Nothing was "
                            "changed."));
         row("copy: the copies cannot be written", Action::Copy, "Walls", "Roofs",

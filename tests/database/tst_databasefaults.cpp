@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "MarkTable.h"
 #include "QuestionTable.h"
+#include "SessionTable.h"
 #include "TableText.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -28,6 +29,7 @@ VALUES ('a1', 'Airway', '1', '1', 'A', 'X', 'X', 'B', 'X', 'X'),
 INSERT INTO Remember (Score, Chapter, Date) VALUES ('80', 'Airway', '1/1/26'),
   ('70', 'BURNS', '2/2/26');
 INSERT INTO Mark (ID, XX) VALUES (1, ''), (2, '');
+INSERT INTO Clone (Bookmark, Question, Chapter) VALUES ('1', 'a1', 'Airway');
 )sql";
 
 using Operation = std::function<bool(Database &)>;
@@ -55,7 +57,7 @@ private:
     QStringList snapshot()
     {
         QStringList all;
-        for (const char *table : {"Questions", "Chapters", "Remember", "Mark"})
+        for (const char *table : {"Questions", "Chapters", "Remember", "Mark", "Clone"})
             all << tableText(db(), table) << QStringLiteral("--");
         return all;
     }
@@ -100,6 +102,9 @@ private Q_SLOTS:
         });
         row("delete a question", [](Database &db) { return QuestionTable::remove(db, 1); });
         row("top up the marks", [](Database &db) { return MarkTable::topUp(db, 5); });
+        row("save a session", [=](Database &db) {
+            return !SessionTable::save(db, QuestionTable::chapter(db, burns), {}).isEmpty();
+        });
     }
     void everyFailedStatementChangesNothing()
     {
@@ -135,8 +140,8 @@ private Q_SLOTS:
         QVERIFY(snapshot() != before);
     }
 
-    // Two programs adding study time at the same moment: every minute that was added is
-    // counted. (SQLite's busy wait may refuse an add now and then; that add says so.)
+    // Two programs adding study time at the same moment: each add waits for the other's
+    // write lock rather than being refused, and every minute is counted.
     void studyTimeAddsUpUnderConcurrentWriters()
     {
         constexpr int kAdds = 300;
@@ -158,9 +163,42 @@ private Q_SLOTS:
         std::thread other(writer, &second);
         one.join();
         other.join();
-        QVERIFY(added > kAdds); // both wrote
+        QCOMPARE(added.load(), 2 * kAdds);
         const StudyTime total = ChapterTable::studyTime(db(), QStringLiteral("Cold"));
         QCOMPARE(total.hours * 60 + total.minutes, qint64(added));
+    }
+
+    // A statement that makes SQLite roll the whole transaction back itself (as a full disk
+    // may): the operation fails and changes nothing, no savepoint that is gone is named,
+    // and the connection goes on taking transactions.
+    void transactionRolledBackBySqliteEndsQuietly_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("outermost") << 1;
+        QTest::newRow("nested") << 2;
+    }
+    void transactionRolledBackBySqliteEndsQuietly()
+    {
+        QFETCH(int, depth);
+        QVERIFY(db().SQLExecute(QStringLiteral(
+            "CREATE TRIGGER undo BEFORE DELETE ON Remember BEGIN SELECT RAISE(ROLLBACK, 'undone'); "
+            "END")));
+        const QStringList before = snapshot();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("undone")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("savepoint|no transaction")));
+        const auto work = [this] {
+            return db().SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '1'"))
+                && db().SQLExecute(QStringLiteral("DELETE FROM Remember"));
+        };
+        const bool done = Transaction::run(
+            db(), [&] { return depth == 1 ? work() : Transaction::run(db(), work); });
+        QVERIFY(!done);
+        QCOMPARE(snapshot(), before);
+        QVERIFY(Transaction::run(db(), [this] {
+            return db().SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '2'"));
+        }));
+        QCOMPARE(db().selectValue(QStringLiteral("SELECT group_concat(Line) FROM Chapters")),
+                 QStringLiteral("2,2,2"));
     }
 };
 

@@ -103,12 +103,64 @@ private Q_SLOTS:
         QCOMPARE(quit.codes.size(), 1);
         QVERIFY(quit.codes.first() != 0);
         QVERIFY(!db.isConnected());
+        // A window that opens while the program ends says nothing more.
+        Database later;
+        QVERIFY(!QuestionDatabase::connectOrAbort(later));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(quit.codes.size(), 1);
 
         // Nothing was created or changed.
         QCOMPARE(QFileInfo::exists(Folders::dataFolder()), folder);
         QCOMPARE(QFileInfo::exists(Folders::databaseFile()), exists);
         if (exists)
             QCOMPARE(contents(Folders::databaseFile()), file);
+    }
+
+    // A link at the database's place is the user's: followed when it leads to a database,
+    // refused with the abort message when it leads nowhere, and never replaced.
+    void linkAtTheDatabasesPlace_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the data folder
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("to a database") << "elsewhere/bank.rsd" << true;
+        QTest::newRow("dangling") << "elsewhere/gone.rsd" << false;
+        QTest::newRow("looping") << "MOX5D.rsd" << false;
+    }
+    void linkAtTheDatabasesPlace()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, opens);
+        const QString folder = Folders::dataFolder();
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/elsewhere")));
+        if (opens) {
+            Fixture::installShipped();
+            QVERIFY(QFile::rename(Folders::databaseFile(), folder + u'/' + target));
+        }
+        QVERIFY(QFile::link(target, Folders::databaseFile()));
+        ScriptedMessages messages;
+        RecordingQuit quit;
+        QVERIFY(QuestionDatabase::installShipped());
+        QVERIFY(QFileInfo(Folders::databaseFile()).isSymLink());
+        QCOMPARE(QFileInfo(Folders::databaseFile()).symLinkTarget(),
+                 QFileInfo(folder + u'/' + target).absoluteFilePath());
+
+        if (!opens)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open")));
+        Database db;
+        QCOMPARE(QuestionDatabase::connectOrAbort(db), opens);
+        QCOMPARE(messages.shown,
+                 opens ? QStringList() : QStringList{"Cannot open the database.  Aborting."});
+        QCOMPARE(quit.codes.size(), opens ? 0 : 1);
+        if (opens) {
+            QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Settings1 SET User = 'linked'")));
+            db.Disconnect();
+            QVERIFY(QFileInfo(Folders::databaseFile()).isSymLink());
+            Database linked;
+            linked.setDatabaseFile(folder + QStringLiteral("/elsewhere/bank.rsd"));
+            QVERIFY(linked.Connect());
+            QCOMPARE(linked.selectValue(QStringLiteral("SELECT User FROM Settings1")),
+                     QStringLiteral("linked"));
+        }
     }
 
     void missingTableOrColumnIsRefused_data()

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "DatabaseRecord.h"
 #include "Fixture.h"
 #include "MarkTable.h"
 #include "QuestionDatabase.h"
@@ -109,6 +110,39 @@ private Q_SLOTS:
             : query == 2 ? QuestionTable::withMarker(*m_db, NoteMarker::New)
                          : MarkTable::all(*m_db);
         QCOMPARE(rs.rowids(), expected);
+    }
+
+    // The search ignores case in every alphabet, not only in ASCII.
+    void searchFoldsTheCaseOfEveryLetter_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("small finds capital") << "Question"
+                                             << "Übelkeit?"
+                                             << "übel" << true;
+        QTest::newRow("capital finds small, in an option") << "A"
+                                                           << "ärger"
+                                                           << "ÄRG" << true;
+        QTest::newRow("accent in the notes") << "Memo"
+                                             << "réanimation"
+                                             << "RÉANIM" << true;
+        QTest::newRow("another letter stays another") << "Question"
+                                                      << "Übel"
+                                                      << "ubel" << false;
+    }
+    void searchFoldsTheCaseOfEveryLetter()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        DatabaseRecord record;
+        record.Column(column, stored);
+        const qint64 rowid = m_db->InsertRecord(QStringLiteral("Questions"), record);
+        QVERIFY(rowid > 0);
+        QCOMPARE(QuestionTable::search(*m_db, typed).rowids(), found ? Ids{rowid} : Ids{});
     }
 
     void nullFlagsReadEmptyAndNeverMatch_data()

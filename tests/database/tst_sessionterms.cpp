@@ -1,7 +1,9 @@
 #include "Database.h"
+#include "DatabaseFaults.h"
 #include "Fixture.h"
 #include "QuestionDatabase.h"
 #include "QuestionTable.h"
+#include "RecallTable.h"
 #include "SessionTable.h"
 #include "TableText.h"
 #include "TermsTable.h"
@@ -57,10 +59,10 @@ public:
 private Q_SLOTS:
     void emptySessionTable()
     {
-        QVERIFY(SessionTable::list(*m_db).isEmpty());
+        QVERIFY(SessionTable::list(*m_db).value().isEmpty());
         QCOMPARE(SessionTable::nextSessionNumber(*m_db), QStringLiteral("1"));
         QCOMPARE(saveChapter(QStringLiteral("Burns")), QStringLiteral("1"));
-        QCOMPARE(bookmarks(SessionTable::list(*m_db)), QStringList{"1"});
+        QCOMPARE(bookmarks(SessionTable::list(*m_db).value()), QStringList{"1"});
     }
 
     void sessionNumberFollowsTheLastStoredRow_data()
@@ -85,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(SessionTable::remove(*m_db, removed));
         QCOMPARE(SessionTable::nextSessionNumber(*m_db), next);
         QCOMPARE(saveChapter(QStringLiteral("Burns")), next);
-        QCOMPARE(bookmarks(SessionTable::list(*m_db)), listed);
+        QCOMPARE(bookmarks(SessionTable::list(*m_db).value()), listed);
     }
 
     void sessionNumberIsTheHighestStoredPlusOne_data()
@@ -137,7 +139,7 @@ private Q_SLOTS:
         for (const auto &[column, value] : shared) {
             QCOMPARE(columnOf(clone, QLatin1String(column)), QStringList(3, QLatin1String(value)));
         }
-        const QList<SessionEntry> entries = SessionTable::list(*m_db);
+        const QList<SessionEntry> entries = SessionTable::list(*m_db).value();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.at(1).Chapter, QStringLiteral("Burns"));
         QCOMPARE(entries.at(1).Score, QStringLiteral("67"));
@@ -191,7 +193,59 @@ private Q_SLOTS:
                           QStringLiteral("Bookmark")),
                  left);
         left.removeDuplicates();
-        QCOMPARE(bookmarks(SessionTable::list(*m_db)), left);
+        QCOMPARE(bookmarks(SessionTable::list(*m_db).value()), left);
+    }
+
+    // A count, a list or a session number that cannot be read is never taken for an empty
+    // table: counts come back -1, the list and the number as nothing.
+    void unreadableReadsAreNoEmptyOnes_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("terms count") << "terms"
+                                     << "FROM Terms";
+        QTest::newRow("reviews count") << "reviews"
+                                       << "FROM Recall";
+        QTest::newRow("questions count") << "questions"
+                                         << "FROM Questions";
+        QTest::newRow("session list") << "sessions"
+                                      << "FROM Clone";
+        QTest::newRow("session number") << "number"
+                                        << "FROM Clone";
+    }
+    void unreadableReadsAreNoEmptyOnes()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, fault);
+        const DatabaseFaults::Scope faults;
+        DatabaseFaults::failMatching(fault);
+        if (read == QLatin1String("terms"))
+            QCOMPARE(TermsTable::count(*m_db), -1);
+        else if (read == QLatin1String("reviews"))
+            QCOMPARE(RecallTable::entryCount(*m_db), -1);
+        else if (read == QLatin1String("questions"))
+            QCOMPARE(QuestionTable::count(*m_db, QStringLiteral("All")), -1);
+        else if (read == QLatin1String("sessions"))
+            QVERIFY(!SessionTable::list(*m_db));
+        else
+            QCOMPARE(SessionTable::nextSessionNumber(*m_db), QString());
+        QVERIFY(DatabaseFaults::failureCount() > 0);
+    }
+
+    // Without the stored numbers no number is guessed: the save refuses, and the session
+    // already stored stays the only one.
+    void saveRefusesWhenTheSessionNumbersCannotBeRead()
+    {
+        const RecordSet questions = QuestionTable::chapter(*m_db, QStringLiteral("Airway"));
+        QCOMPARE(SessionTable::save(*m_db, questions, {}), QStringLiteral("1"));
+        const QStringList before = tableText(*m_db, "Clone");
+        {
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(QStringLiteral("MAX(CAST(Bookmark"));
+            QCOMPARE(SessionTable::save(*m_db, questions, {}), QString());
+        }
+        QCOMPARE(tableText(*m_db, "Clone"), before);
+        QCOMPARE(SessionTable::save(*m_db, questions, {}), QStringLiteral("2"));
     }
 
     void termsSelectsKeepStoredOrder()

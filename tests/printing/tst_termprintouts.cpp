@@ -111,7 +111,7 @@ private Q_SLOTS:
         m_print.reset();
         m_print.pageSize = {540, 720};
         m_progress.reset();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void termTestsPrintTheirRows_data()

@@ -96,7 +96,7 @@ private Q_SLOTS:
     void cleanup()
     {
         WindowRegistry::closeAll();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void launchedTestIsInFront_data()

@@ -54,7 +54,7 @@ private Q_SLOTS:
         WindowRegistry::closeAll();
         m_messages.shown.clear();
         m_speech.said.clear();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void isASingleInstance()

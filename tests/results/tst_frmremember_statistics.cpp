@@ -130,7 +130,7 @@ private Q_SLOTS:
     {
         WindowRegistry::closeAll();
         m_user.clear();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     // Everything the opening leaves for the other views, on the chapters A, B, C.

@@ -88,7 +88,7 @@ private Q_SLOTS:
         WindowRegistry::closeAll();
         m_messages.reset();
         m_speech.reset();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void theContentsOpenItAndStayOnShow()

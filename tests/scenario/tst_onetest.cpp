@@ -173,7 +173,7 @@ private:
     {
         WindowRegistry::closeAll();
         settle();
-        m_quit.codes.clear();
+        m_quit.clear();
         m_test = {};
         m_centreTest = nullptr;
         m_contents = frmContents::instance();
@@ -1155,7 +1155,7 @@ private Q_SLOTS:
     {
         WindowRegistry::closeAll();
         m_messages.reset();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void randomWalks_data()

@@ -341,15 +341,15 @@ private Q_SLOTS:
         QTest::newRow("none") << "" << -1
                               << "The user dictionary could not be found. The word has not been "
                                  "learned.";
-        const QString unopened = QStringLiteral(
-            "The user dictionary could not be opened. The word has not been learned.");
-        QTest::newRow("unopenable") << "/proc/no such folder/dict" << -1 << unopened;
+        const QString notStored = QStringLiteral(
+            "The word could not be stored in the user dictionary. The word has not been learned.");
+        QTest::newRow("unopenable") << "/proc/no such folder/dict" << -1 << notStored;
         // A folder that is a plain file stops root as well as anyone.
         QTest::newRow("folder is a file")
-            << QCoreApplication::applicationFilePath() + QStringLiteral("/dict") << -1 << unopened;
+            << QCoreApplication::applicationFilePath() + QStringLiteral("/dict") << -1 << notStored;
         // The file opens, and the disk refuses the line, whole or after its first letters.
-        QTest::newRow("full disk") << "own" << 0 << unopened;
-        QTest::newRow("disk full within the line") << "own" << 2 << unopened;
+        QTest::newRow("full disk") << "own" << 0 << notStored;
+        QTest::newRow("disk full within the line") << "own" << 2 << notStored;
     }
     void learnWithoutAUserDictionarySaysSo()
     {
@@ -367,7 +367,8 @@ private Q_SLOTS:
             chooseFromMenu(2, QStringLiteral("Learn"));
         }
         QCOMPARE(m_messages.shown, QStringList{message});
-        QCOMPARE(colours(area()), QStringLiteral("....."));
+        // The word is still unknown, and still marked so.
+        QCOMPARE(colours(area()), QStringLiteral("rrrr."));
         QCOMPARE(area().SelStart(), 5);
         // Nothing was learned, and nothing of the line stays in the file.
         QVERIFY(wordSpelledWrong(QStringLiteral("helo"), false));

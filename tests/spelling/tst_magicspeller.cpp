@@ -354,7 +354,8 @@ private Q_SLOTS:
         addWord(helo);
         QCOMPARE(messages.shown,
                  QStringList{QStringLiteral(
-                     "The user dictionary could not be opened. The word has not been learned.")});
+                     "The word could not be stored in the user dictionary. The word has not been "
+                     "learned.")});
     }
 
     // Candidates of the user dictionary ("tram", "the", "then") and of the store ("tee"),

@@ -42,6 +42,12 @@ public:
     RecordingQuit() { install(this); }
     ~RecordingQuit() override { install(nullptr); }
     void quit(int exitCode) override { codes << exitCode; }
+    // Forgets the quits and any abort: what follows is a fresh run of the program.
+    void clear()
+    {
+        codes.clear();
+        forgetAbort();
+    }
 
     QList<int> codes;
 };

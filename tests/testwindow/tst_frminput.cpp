@@ -30,7 +30,7 @@ private Q_SLOTS:
     {
         WindowRegistry::closeAll();
         m_messages.shown.clear();
-        m_quit.codes.clear();
+        m_quit.clear();
     }
 
     void aFreshPromptIsAsDesigned()

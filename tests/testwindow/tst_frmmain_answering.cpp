@@ -634,7 +634,7 @@ private Q_SLOTS:
         QTest::newRow("Snoop Clear") << "cmdClearSnoop" << write;
         QTest::newRow("question markers") << "ClearMarkers" << write;
         QTest::newRow("the transaction cannot begin")
-            << "ClearElephantChapter" << QStringLiteral("SAVEPOINT");
+            << "ClearElephantChapter" << QStringLiteral("BEGIN IMMEDIATE");
     }
     void aResetThatFailsChangesNothingAndSaysSo()
     {

@@ -1,6 +1,9 @@
 #include "Database.h"
+#include "DatabaseFaults.h"
+#include "ExpectedSqlErrors.h"
 #include "Fixture.h"
 #include "MultiColumnListBox.h"
+#include "PopupMenu.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
@@ -180,12 +183,17 @@ private Q_SLOTS:
         open(QStringLiteral("Bleeding"));
         QVERIFY(m_db.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ?, Total = ?"),
                                 {chapter, total}));
+        // Short of rows, as after the bank grew: the resumed set tops them up.
+        QVERIFY(m_db.SQLExecute(QStringLiteral("DELETE FROM Mark")));
         m_window->cmdResume2()->Push();
         QCOMPARE(label("txtSet"), position);
         QCOMPARE(m_window->txtChapter()->text(), shownChapter);
         QCOMPARE(m_window->txtK()->text(), chapter);
         QCOMPARE(field("txtKey")->text(), position);
         QCOMPARE(field("txtScore")->text(), QStringLiteral("83"));
+        // Every question of the resumed set has its Mark row, so each answer counts.
+        QVERIFY(m_db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Mark")).toInt()
+                >= m_window->rs.RecordCount());
         QVERIFY(WindowRegistry::isOpen<frmMain>());
     }
 
@@ -321,6 +329,70 @@ private Q_SLOTS:
         QCOMPARE(sessions(), QStringList{});
         QCOMPARE(field("txtID")->text(), QString());
         QCOMPARE(field("txtChapter2")->text(), QString());
+    }
+
+    // A read that fails is said once and never shown as an empty chapter, an empty list or
+    // a count; a session is never filed under a number guessed without the stored ones.
+    void failedReadsAreSaidNotShownAsData_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("resume: the chapter cannot be read")
+            << "resume"
+            << "FROM \"Questions\""
+            << "The questions could not be read. The last test cannot be resumed.";
+        QTest::newRow("session list: the sessions cannot be read")
+            << "list"
+            << "FROM Clone"
+            << "The saved sessions could not be read.";
+        QTest::newRow("save: the session numbers cannot be read")
+            << "save"
+            << "MAX(CAST(Bookmark"
+            << "The session could not be saved.";
+        QTest::newRow("chapter choice: the bank cannot be counted")
+            << "choose"
+            << "SELECT count(*) FROM Questions"
+            << "The number of questions could not be read.";
+    }
+    void failedReadsAreSaidNotShownAsData()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, shown);
+        open(QStringLiteral("Burns"));
+        push("cmdClone"); // session 1, beside which no second one may be filed as 1
+        m_messages.shown.clear();
+        const QStringList sessionsBefore = query("SELECT Bookmark FROM Clone");
+        QVERIFY(!field("txtSqlCall")->text().isEmpty());
+        {
+            const ExpectedSqlErrors errors;
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(fault);
+            if (action == QLatin1String("resume")) {
+                m_window->cmdResume2()->Push();
+            } else if (action == QLatin1String("list")) {
+                push("cmdRecall");
+            } else if (action == QLatin1String("save")) {
+                push("cmdClone");
+            } else {
+                auto *chapters = m_window->control<PopupMenu>(QStringLiteral("cmb1"));
+                // The user's choice, once: the change handler runs on it.
+                chapters->setCurrentIndex(chapters->findText(QStringLiteral("Bleeding")));
+            }
+            QVERIFY(errors.count() > 0);
+        }
+        QCOMPARE(m_messages.shown, QStringList{shown});
+        QCOMPARE(query("SELECT Bookmark FROM Clone"), sessionsBefore);
+        if (action == QLatin1String("resume")) {
+            QVERIFY(!WindowRegistry::isOpen<frmMain>());
+            QVERIFY(frmContents::instance()->isVisible());
+        } else if (action == QLatin1String("list")) {
+            QVERIFY(control("CanRecall")->isHidden());
+        } else if (action == QLatin1String("choose")) {
+            QCOMPARE(field("txtSqlCall")->text(), QString());
+            QCOMPARE(m_window->txtK()->text(), QStringLiteral("Bleeding"));
+        }
     }
 
     void emptySetIsNotSaved()

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("cannot write the input");
     file.close();
     env.messages.reset();
-    env.quit.codes.clear();
+    env.quit.clear();
 
     QuestionDatabase::installShipped();
     Database db;

@@ -9,11 +9,6 @@
 #include <cstring>
 #include <mutex>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr size_t kBlockSize = 1 << 20;
@@ -22,7 +17,9 @@ constexpr size_t kBlockSize = 1 << 20;
 // system comes back as fresh pages that fault in one by one, which costs a large result
 // as much as reading it; a kept block is ready at once. A block is made only when none is
 // kept, so the pool never holds more than the most that record sets held at once: a bank
-// whose whole load takes 80 blocks reads it again without a fresh page.
+// whose whole load takes 80 blocks reads it again without a fresh page. Pages marked free
+// with madvise fault in again just the same, so a kept block is kept whole; past kMostKept
+// blocks (a bank of about 600,000 questions) the rest go back to the system.
 class BlockPool
 {
 public:
@@ -47,28 +44,13 @@ public:
 
     void give(std::unique_ptr<char[]> block)
     {
-        // Past the first blocks, the system may take the pages back when it runs short of
-        // memory, without writing them anywhere; a page it took reads as zeros, and every
-        // byte of a block is written before it is read.
         const std::lock_guard lock(m_mutex);
-        if (m_blocks.size() >= kKeptInUse)
-            allowReclaim(block.get());
-        m_blocks.push_back(std::move(block));
+        if (m_blocks.size() < kMostKept)
+            m_blocks.push_back(std::move(block));
     }
 
 private:
-    static void allowReclaim([[maybe_unused]] char *block)
-    {
-#ifdef MADV_FREE
-        static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-        const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
-        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + kBlockSize) / page * page;
-        if (end > first)
-            madvise(reinterpret_cast<void *>(first), end - first, MADV_FREE);
-#endif
-    }
-
-    static constexpr size_t kKeptInUse = 48; // blocks kept as they are: a bank of 50,000
+    static constexpr size_t kMostKept = 256;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<char[]>> m_blocks;
 };
@@ -247,11 +229,6 @@ int RecordSet::columnIndex(const QString &column) const
     return *it;
 }
 
-QString RecordSet::cellText(const Row &row, int column) const
-{
-    return QString::fromUtf8(cell(row, column));
-}
-
 QString RecordSet::Field(const QString &column) const
 {
     return valueAt(d->pos, column);
@@ -261,8 +238,24 @@ QString RecordSet::valueAt(int row, const QString &column) const
 {
     if (row < 0 || row >= int(d->rows.size()))
         return {};
-    const int c = columnIndex(column);
-    return c < 0 ? QString() : cellText(d->rows[size_t(row)], c);
+    return valueAt(row, columnIndex(column));
+}
+
+int RecordSet::columnOf(const QString &column) const
+{
+    return columnIndex(column);
+}
+
+QString RecordSet::valueAt(int row, int column) const
+{
+    return QString::fromUtf8(utf8At(row, column));
+}
+
+QByteArrayView RecordSet::utf8At(int row, int column) const
+{
+    if (row < 0 || row >= int(d->rows.size()) || column < 0 || column >= int(d->columns.size()))
+        return {};
+    return cell(d->rows[size_t(row)], column);
 }
 
 qint64 RecordSet::rowid() const

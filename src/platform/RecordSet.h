@@ -49,6 +49,12 @@ public:
 
     // Reads any row without moving the cursor.
     QString valueAt(int row, const QString &column) const;
+    // The same by the column's place, for walks over many rows that look each name up once:
+    // columnOf gives -1 for a name the result lacks, whose cells then read as empty.
+    int columnOf(const QString &column) const;
+    QString valueAt(int row, int column) const;
+    // A cell's UTF-8 as stored, valid while the record set lives: for keys that need no text.
+    QByteArrayView utf8At(int row, int column) const;
     qint64 rowidAt(int row) const;
     QList<qint64> rowids() const;
 
@@ -97,7 +103,6 @@ private:
     };
 
     int columnIndex(const QString &column) const;
-    QString cellText(const Row &row, int column) const;
     void setCell(Row &row, int column, const QString &value);
     static QByteArrayView cell(const Row &row, int column);
 

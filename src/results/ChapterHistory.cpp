@@ -1,5 +1,8 @@
 #include "ChapterHistory.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace {
 
 const QString kChapter = QStringLiteral("Chapter");
@@ -29,26 +32,30 @@ ChapterSessions ChapterSessions::whole(const RecordSet &rows)
 
 ChapterHistory::ChapterHistory(const RecordSet &sessions) : m_rows(sessions)
 {
-    // Most rows repeat a name seen before: each spelling is folded once. The scores are
-    // gathered in the same walk, in stored order: reading them chapter by chapter afterwards
-    // would jump across the whole history for each one.
-    QHash<QString, int> bySpelling;
+    // Most rows repeat a name seen before: each spelling is folded once, and looked up by
+    // its stored bytes, which the rows keep while the walk runs. The scores are gathered in
+    // the same walk, in stored order: reading them chapter by chapter afterwards would jump
+    // across the whole history for each one.
+    std::unordered_map<std::string_view, int> bySpelling;
     std::vector<QStringList> scores;
+    const int chapterColumn = m_rows.columnOf(kChapter);
+    const int scoreColumn = m_rows.columnOf(kScore);
     for (int row = 0; row < m_rows.RecordCount(); ++row) {
-        const QString spelling = m_rows.valueAt(row, kChapter);
-        auto known = bySpelling.constFind(spelling);
-        if (known == bySpelling.constEnd()) {
-            const QString folded = key(spelling);
+        const QByteArrayView stored = m_rows.utf8At(row, chapterColumn);
+        const std::string_view spelling(stored.data(), size_t(stored.size()));
+        auto known = bySpelling.find(spelling);
+        if (known == bySpelling.end()) {
+            const QString folded = key(QString::fromUtf8(stored));
             auto group = m_byKey.constFind(folded);
             if (group == m_byKey.constEnd()) {
                 group = m_byKey.insert(folded, int(m_groups.size()));
                 m_groups.push_back({m_rows, {}, {}});
                 scores.emplace_back();
             }
-            known = bySpelling.insert(spelling, *group);
+            known = bySpelling.emplace(spelling, *group).first;
         }
-        m_groups[size_t(*known)].index << row;
-        scores[size_t(*known)] << m_rows.valueAt(row, kScore);
+        m_groups[size_t(known->second)].index << row;
+        scores[size_t(known->second)] << m_rows.valueAt(row, scoreColumn);
     }
     for (size_t group = 0; group < m_groups.size(); ++group)
         m_groups[group].statistics = sessionStatistics(scores[group]);

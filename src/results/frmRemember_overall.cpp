@@ -5,9 +5,12 @@
 #include "HistoryTable.h"
 #include "MessageService.h"
 #include "QuestionDatabase.h"
+#include "SessionStatistics.h"
 #include "SpeechService.h"
 #include "Values.h"
 #include "frmContents.h"
+
+#include <algorithm>
 
 // The overall view: the opening and the rebuild fill the chapter results table, list every
 // chapter worst first with its chart, hand "All" to the table of contents' statistics and
@@ -94,16 +97,45 @@ int frmRemember::buildChapterTable()
     // Every figure of the build reads this one copy of the history.
     m_build = std::make_unique<ChapterHistory>(HistoryTable::sessions(MOX5D));
     rm = ChapterTable::list(MOX5D);
-    int listed = 0;
+    QList<std::pair<QString, QString>> chapters; // chapter and high score, in stored order
     for (rm.MoveFirst(); !rm.isEOF(); rm.MoveNext()) {
-        txtE()->setText(rm.Field(QStringLiteral("Line")));
-        if (txtE()->text() == kNoHighScore)
-            continue;
-        txtNum()->setText(fmt0(++listed));
-        const QString chapter = rm.Field(QStringLiteral("Chapter"));
+        const QString highScore = rm.Field(QStringLiteral("Line"));
+        if (highScore != kNoHighScore)
+            chapters.append({rm.Field(QStringLiteral("Chapter")), highScore});
+    }
+    if (rm.RecordCount() > 0)
+        txtE()->setText(rm.valueAt(rm.RecordCount() - 1, QStringLiteral("Line")));
+
+    // The per-chapter methods pass each figure through a field, and every text set costs a
+    // layout: thousands of them made up most of the build. So the rows of every chapter but
+    // the last come straight from the history's figures, and the last chapter's go through
+    // the methods, which leave the fields as a build through all of them would. Without the
+    // history every chapter goes through the methods, as before.
+    const int direct = m_build->failed() ? 0 : std::max(0, int(chapters.size()) - 1);
+    qint64 sessionsListed = 0;
+    for (int i = 0; i < direct; ++i) {
+        const auto &[chapter, highScore] = chapters.at(i);
+        const ChapterSessions sessions = m_build->sessions(chapter);
+        const SessionStatistics &figures = sessions.statistics;
+        List1()->AddRow({chapter, fmt0(figures.lowest), highScore, fmt0(figures.averageLast10),
+                         fmt0(figures.averageLast5), fmt0(figures.averageAll),
+                         fmt0(figures.under50), fmt0(figures.under70), fmt0(figures.over80),
+                         fmt0(figures.over90), fmt0(figures.got100), fmt0(sessions.count())});
+        // As cmdCalculate lists it: by the name its newest session stores.
+        if (sessions.count() > 0)
+            List2()->AddRow({fmt0(i + 1),
+                             sessions.field(sessions.count() - 1, QStringLiteral("Chapter")),
+                             fmt0(figures.averageAll), fmt0(sessions.count())});
+        sessionsListed += sessions.count();
+    }
+    if (direct > 0)
+        txtCount3()->setText(fmt0(countVal(txtCount3()->text()) + sessionsListed));
+    for (int i = direct; i < chapters.size(); ++i) {
+        const auto &[chapter, highScore] = chapters.at(i);
+        txtNum()->setText(fmt0(i + 1));
         txtK()->setText(chapter);
         GetLowScore();
-        txtHighScore()->setText(rm.Field(QStringLiteral("Line")));
+        txtHighScore()->setText(highScore);
         Average10();
         Average5();
         CalculateAverage();
@@ -120,7 +152,7 @@ int frmRemember::buildChapterTable()
         cmdCalculate()->Push();
     }
     m_build.reset();
-    return listed;
+    return int(chapters.size());
 }
 
 void frmRemember::showWorstFirst()

@@ -217,6 +217,23 @@ private Q_SLOTS:
             << Rows{unstudied("x' OR 'a'='a", "9"),
                     {"Airway", "100", "85", "100", "100", "100", "0", "0", "0", "0", "1", "1"}}
             << Rows{{"2", "Airway", "100", "1"}};
+        // The rows of every chapter but the last are built from the history's figures, the
+        // last one's through the per-chapter methods: the same sessions give the same row.
+        QString twelve = "INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '90'), "
+                         "('Cardiac', '90');";
+        const QStringList scores{"40", "",    "100", "55", "72", "-5",
+                                 "85", "100", "",    "66", "79", "93"};
+        for (const QString &chapter : {QStringLiteral("Airway"), QStringLiteral("Cardiac")}) {
+            for (int i = 0; i < scores.size(); ++i)
+                twelve += QStringLiteral("INSERT INTO Remember (Score, Chapter, Date) VALUES "
+                                         "('%1', '%2', '1/%3/26');")
+                              .arg(scores[i], chapter)
+                              .arg(i + 1);
+        }
+        const QStringList figures{"-5", "90", "71", "84", "57", "4", "2", "2", "2", "2", "12"};
+        QTest::newRow("the same sessions in the first and the last chapter")
+            << twelve << Rows{QStringList{"Airway"} + figures, QStringList{"Cardiac"} + figures}
+            << Rows{{"1", "Airway", "57", "12"}, {"2", "Cardiac", "57", "12"}};
     }
     void chapterRows()
     {

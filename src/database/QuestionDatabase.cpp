@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 
@@ -84,24 +85,24 @@ const QList<TableColumns> &requiredSchema()
 // The first table or column that the program reads and the file lacks; empty when none.
 QString missingFromSchema(Database &db)
 {
+    // Every column of every plain table, in one statement: a view of a table's name could
+    // read without end (a recursive one) and a virtual table may be anything, so neither
+    // counts as the table. Names match without regard to case, as SQLite's do.
+    const RecordSet rs = db.query(QStringLiteral(
+        "SELECT t.name AS tableName, c.name AS columnName FROM pragma_table_list AS t "
+        "JOIN pragma_table_info(t.name) AS c WHERE t.schema = 'main' AND t.type = 'table'"));
+    QHash<QString, QSet<QString>> present;
+    const int tableColumn = rs.columnOf(QStringLiteral("tableName"));
+    const int columnColumn = rs.columnOf(QStringLiteral("columnName"));
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        present[rs.valueAt(row, tableColumn).toLower()] << rs.valueAt(row, columnColumn).toLower();
     for (const TableColumns &required : requiredSchema()) {
         const QString table = QString::fromLatin1(required.table);
-        // Only a plain table counts: a view of the same name could read without end (a
-        // recursive one) and a virtual table may be anything.
-        if (db.selectValue(
-                QStringLiteral("SELECT type FROM pragma_table_list(?) WHERE schema = 'main'"),
-                {table})
-            != u"table")
-            return QStringLiteral("table ") + table;
-        const RecordSet rs
-            = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-        QSet<QString> present;
-        for (int row = 0; row < rs.RecordCount(); ++row)
-            present << rs.valueAt(row, QStringLiteral("name")).toLower();
-        if (present.isEmpty())
+        const auto columns = present.constFind(table.toLower());
+        if (columns == present.constEnd())
             return QStringLiteral("table ") + table;
         for (const QString &column : required.columns) {
-            if (!present.contains(column.toLower()))
+            if (!columns->contains(column.toLower()))
                 return QStringLiteral("column %1.%2").arg(table, column);
         }
     }

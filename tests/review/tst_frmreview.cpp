@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "DatabaseFaults.h"
 #include "EntryEditorChecks.h"
 #include "Fixture.h"
 #include "Folders.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -525,6 +527,23 @@ private Q_SLOTS:
         QCOMPARE(listed(w), kListed);
         QCOMPARE(w->txtCount()->text(), QStringLiteral("5"));
         QCOMPARE(buttons(w), (Buttons{true, true, true}));
+    }
+
+    // A count that cannot be read after a Delete is left empty and said, never shown as 0.
+    void aCountThatCannotBeReadIsSaid()
+    {
+        frmReview *w = openReview();
+        perform(w, {"unlock", "pick:Shock"});
+        {
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(QStringLiteral("SELECT count(*) FROM Recall"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^SQL error:.*injected")));
+            perform(w, {"delete:yes"});
+        }
+        QCOMPARE(m_messages.shown, QStringList{"The number of reviews could not be read."});
+        QCOMPARE(w->txtCount()->text(), QString());
+        QCOMPARE(storedRecall(), storedAfter({"-2"}));
     }
 
     void leavingShowsTheContents_data()

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "DatabaseFaults.h"
 #include "EntryEditorChecks.h"
 #include "Fixture.h"
 #include "Folders.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -575,6 +577,23 @@ private Q_SLOTS:
             QCOMPARE(shownTitle(w).toUpper(), term.toUpper());
             QVERIFY(w->rs.hasRow());
         }
+    }
+
+    // A count that cannot be read after a Delete is left empty and said, never shown as 0.
+    void aCountThatCannotBeReadIsSaid()
+    {
+        frmTerms *w = openTerms();
+        perform(w, {"pick:Bandage"});
+        {
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(QStringLiteral("SELECT count(*) FROM Terms"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^SQL error:.*injected")));
+            perform(w, {"delete:yes"});
+        }
+        QCOMPARE(m_messages.shown, QStringList{"The number of terms could not be read."});
+        QCOMPARE(w->txtCount()->text(), QString());
+        QCOMPARE(storedTerms(), storedAfter({"-8"}));
     }
 
     void paste_data()

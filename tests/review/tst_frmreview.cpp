@@ -1,5 +1,4 @@
 #include "Database.h"
-#include "DatabaseFaults.h"
 #include "EntryEditorChecks.h"
 #include "Fixture.h"
 #include "Folders.h"
@@ -13,7 +12,6 @@
 #include <QClipboard>
 #include <QMap>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace {
 
@@ -534,13 +532,7 @@ private Q_SLOTS:
     {
         frmReview *w = openReview();
         perform(w, {"unlock", "pick:Shock"});
-        {
-            const DatabaseFaults::Scope faults;
-            DatabaseFaults::failMatching(QStringLiteral("SELECT count(*) FROM Recall"));
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^SQL error:.*injected")));
-            perform(w, {"delete:yes"});
-        }
+        whileUncounted(QStringLiteral("Recall"), [&] { perform(w, {"delete:yes"}); });
         QCOMPARE(m_messages.shown, QStringList{"The number of reviews could not be read."});
         QCOMPARE(w->txtCount()->text(), QString());
         QCOMPARE(storedRecall(), storedAfter({"-2"}));

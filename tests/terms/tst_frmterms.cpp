@@ -1,5 +1,4 @@
 #include "Database.h"
-#include "DatabaseFaults.h"
 #include "EntryEditorChecks.h"
 #include "Fixture.h"
 #include "Folders.h"
@@ -16,7 +15,6 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace {
 
@@ -584,13 +582,7 @@ private Q_SLOTS:
     {
         frmTerms *w = openTerms();
         perform(w, {"pick:Bandage"});
-        {
-            const DatabaseFaults::Scope faults;
-            DatabaseFaults::failMatching(QStringLiteral("SELECT count(*) FROM Terms"));
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^SQL error:.*injected")));
-            perform(w, {"delete:yes"});
-        }
+        whileUncounted(QStringLiteral("Terms"), [&] { perform(w, {"delete:yes"}); });
         QCOMPARE(m_messages.shown, QStringList{"The number of terms could not be read."});
         QCOMPARE(w->txtCount()->text(), QString());
         QCOMPARE(storedTerms(), storedAfter({"-8"}));

@@ -168,6 +168,35 @@ private Q_SLOTS:
         QCOMPARE(total.hours * 60 + total.minutes, qint64(added));
     }
 
+    // One program's transaction reads, then holds on for some seconds before it writes; the
+    // other program adds study time meanwhile. The add waits for the transaction, which is
+    // neither refused at its write (as it would be had the add taken the lock after its read)
+    // nor outwaited.
+    void aWriterWaitsForATransactionThatReadFirst()
+    {
+        Database first;
+        Database second;
+        Fixture::connect(first);
+        Fixture::connect(second);
+        bool added = false;
+        std::thread other;
+        const bool done = Transaction::run(first, [&] {
+            if (ChapterTable::studyTime(first, QStringLiteral("Cold")).minutes != 0)
+                return false;
+            other = std::thread([&] {
+                added = ChapterTable::addTimes(second, QStringLiteral("Cold"), {1, 0});
+            });
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            return ChapterTable::addTimes(first, QStringLiteral("Cold"), {2, 0});
+        });
+        if (other.joinable())
+            other.join();
+        QVERIFY2(done, "the transaction that read first was refused");
+        QVERIFY2(added, "the other program's add did not wait long enough");
+        const StudyTime total = ChapterTable::studyTime(db(), QStringLiteral("Cold"));
+        QCOMPARE(total.hours * 60 + total.minutes, qint64(3));
+    }
+
     // A statement that makes SQLite roll the whole transaction back itself (as a full disk
     // may): the operation fails and changes nothing, no savepoint that is gone is named,
     // and the connection goes on taking transactions.

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -192,22 +194,40 @@ private Q_SLOTS:
 
     void readOnlyPlaceIsRefused_data()
     {
-        QTest::addColumn<bool>("folder"); // else the file
-        QTest::newRow("read-only folder") << true;
-        QTest::newRow("read-only file") << false;
+        QTest::addColumn<QString>("place");
+        QTest::newRow("read-only folder") << "folder";
+        QTest::newRow("read-only file") << "file";
+        // SQLite makes the journal beside the file the link leads to, not beside the link.
+        QTest::newRow("read-only folder a link leads to") << "linked";
     }
     void readOnlyPlaceIsRefused()
     {
-        QFETCH(bool, folder);
+        QFETCH(QString, place);
         Fixture::installShipped();
-        const QString path = folder ? Folders::dataFolder() : Folders::databaseFile();
+        const bool linked = place == QLatin1String("linked");
+        QString path
+            = place == QLatin1String("file") ? Folders::databaseFile() : Folders::dataFolder();
+        if (linked) {
+            path += QStringLiteral("/elsewhere");
+            const QString target = path + QStringLiteral("/bank.rsd");
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(QFile::rename(Folders::databaseFile(), target));
+            QVERIFY(QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOther));
+            QVERIFY(QFile::link(target, Folders::databaseFile()));
+        }
         const QFile::Permissions writable = QFile::permissions(path);
+        const bool root = geteuid() == 0;
         Fixture::withoutRootPrivileges([&] {
-            QVERIFY(
-                QFile::setPermissions(path, writable & ~(QFile::WriteOwner | QFile::WriteUser)));
-            expectAbort(folder ? QStringLiteral("Cannot open .*: no file can be made in its folder "
-                                                "\\(.*denied.*\\)")
-                               : QStringLiteral("Cannot open .*: the file is read-only"));
+            // Run as root, the folder the link leads to stays root's: closed to the user the
+            // work runs as.
+            if (!(linked && root)) {
+                QVERIFY(QFile::setPermissions(path,
+                                              writable & ~(QFile::WriteOwner | QFile::WriteUser)));
+            }
+            expectAbort(place != QLatin1String("file")
+                            ? QStringLiteral("Cannot open .*: no file can be made in its folder "
+                                             "\\(.*denied.*\\)")
+                            : QStringLiteral("Cannot open .*: the file is read-only"));
         });
         QVERIFY(QFile::setPermissions(path, writable));
     }

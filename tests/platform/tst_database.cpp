@@ -124,6 +124,45 @@ private Q_SLOTS:
         QCOMPARE(broken.RecordCount(), 0);
     }
 
+    // A read that failed gives nothing, never the empty text of a read that found no row or
+    // NULL; a number is the leading whole number of what was read.
+    void readValueTellsFailureFromEmpty_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("read"); // else it failed
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("a count") << "SELECT count(*) FROM Questions" << true << "4" << qint64(4);
+        QTest::newRow("text led by a number")
+            << "SELECT '12 apples'" << true << "12 apples" << qint64(12);
+        QTest::newRow("NULL") << "SELECT NULL" << true << "" << qint64(0);
+        QTest::newRow("no row") << "SELECT Question FROM Questions WHERE 0" << true << ""
+                                << qint64(0);
+        QTest::newRow("failed as it was prepared")
+            << "SELECT Question FROM NoSuchTable" << false << "" << qint64(0);
+        QTest::newRow("failed at its first row")
+            << "SELECT abs(-9223372036854775807 - 1)" << false << "" << qint64(0);
+    }
+    void readValueTellsFailureFromEmpty()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, read);
+        QFETCH(QString, value);
+        QFETCH(qint64, number);
+        Database db;
+        Fixture::connect(db);
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL error")));
+        const std::optional<QString> text = db.readValue(sql);
+        QCOMPARE(text.has_value(), read);
+        QCOMPARE(text.value_or(QString()), value);
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL error")));
+        const std::optional<qint64> n = db.readNumber(sql);
+        QCOMPARE(n.has_value(), read);
+        QCOMPARE(n.value_or(0), number);
+    }
+
     void editUpdateAndDeleteChangeExactlyTheRowShown()
     {
         Database db;

@@ -527,6 +527,17 @@ private Q_SLOTS:
         QCOMPARE(buttons(w), (Buttons{true, true, true}));
     }
 
+    // A count that cannot be read after a Delete is left empty and said, never shown as 0.
+    void aCountThatCannotBeReadIsSaid()
+    {
+        frmReview *w = openReview();
+        perform(w, {"unlock", "pick:Shock"});
+        whileUncounted(QStringLiteral("Recall"), [&] { perform(w, {"delete:yes"}); });
+        QCOMPARE(m_messages.shown, QStringList{"The number of reviews could not be read."});
+        QCOMPARE(w->txtCount()->text(), QString());
+        QCOMPARE(storedRecall(), storedAfter({"-2"}));
+    }
+
     void leavingShowsTheContents_data()
     {
         QTest::addColumn<bool>("closeBox");

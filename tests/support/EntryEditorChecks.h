@@ -1,8 +1,13 @@
 #pragma once
 
+#include "DatabaseFaults.h"
+
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QtTest/qtestcase.h>
+
+#include <functional>
 
 // Checks shared by the tests of the two windows that edit titled entries behind a lock (the
 // terminology library and the review editor): their list, the title shown, the three editing
@@ -23,6 +28,15 @@ inline QStringList storedAfter(const QStringList &stored, const QStringList &cha
             rows.insert(change.section(u' ', 0, 0).toInt(), change);
     }
     return rows.values();
+}
+
+// Runs `step` while the rows of `table` cannot be counted; the one failed count is expected.
+inline void whileUncounted(const QString &table, const std::function<void()> &step)
+{
+    const DatabaseFaults::Scope faults;
+    DatabaseFaults::failMatching(QStringLiteral("SELECT count(*) FROM ") + table);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL error:.*injected")));
+    step();
 }
 
 template<class Editor>

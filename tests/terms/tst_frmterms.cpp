@@ -577,6 +577,17 @@ private Q_SLOTS:
         }
     }
 
+    // A count that cannot be read after a Delete is left empty and said, never shown as 0.
+    void aCountThatCannotBeReadIsSaid()
+    {
+        frmTerms *w = openTerms();
+        perform(w, {"pick:Bandage"});
+        whileUncounted(QStringLiteral("Terms"), [&] { perform(w, {"delete:yes"}); });
+        QCOMPARE(m_messages.shown, QStringList{"The number of terms could not be read."});
+        QCOMPARE(w->txtCount()->text(), QString());
+        QCOMPARE(storedTerms(), storedAfter({"-8"}));
+    }
+
     void paste_data()
     {
         QTest::addColumn<QString>("copied"); // null: nothing to paste

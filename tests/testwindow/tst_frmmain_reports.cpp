@@ -1,5 +1,7 @@
 #include "CheckBox.h"
 #include "Database.h"
+#include "DatabaseFaults.h"
+#include "ExpectedSqlErrors.h"
 #include "Fixture.h"
 #include "Folders.h"
 #include "Label.h"
@@ -211,6 +213,27 @@ private Q_SLOTS:
         QVERIFY(page.at(6).at.x() > 50 + 9.0 / 2 * expected.at(23).size());
         QCOMPARE(field("txtChapterLook"), QStringLiteral("Burns"));
         QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // A count that cannot be read is said once and left out of the report, never printed as
+    // a number.
+    void aCountThatCannotBeReadIsLeftOutAndSaid()
+    {
+        {
+            const ExpectedSqlErrors errors;
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(QStringLiteral("SELECT count(*) FROM Questions"));
+            m_window->cmdReport()->Push();
+            QVERIFY(errors.count() > 0);
+        }
+        const QStringList texts = m_print.texts();
+        QCOMPARE(m_messages.shown, QStringList{"The number of questions could not be read."});
+        QVERIFY(texts.contains(QStringLiteral("Total Number Of Questions In Application:")));
+        for (const QString &text : texts) {
+            QVERIFY2(!text.contains(QLatin1String("-1")), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("Has A Total Of")), qPrintable(text));
+        }
+        QVERIFY(m_print.finished);
     }
 
     // The name given in the results window heads both reports; the settings row's name

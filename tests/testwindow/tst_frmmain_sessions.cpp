@@ -2,6 +2,7 @@
 #include "DatabaseFaults.h"
 #include "ExpectedSqlErrors.h"
 #include "Fixture.h"
+#include "ListBox.h"
 #include "MultiColumnListBox.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
@@ -354,6 +355,14 @@ private Q_SLOTS:
             << "choose"
             << "SELECT count(*) FROM Questions"
             << "The number of questions could not be read.";
+        QTest::newRow("builder: the chapter picked cannot be counted")
+            << "pick"
+            << "FROM \"Questions\""
+            << "The number of questions could not be read.";
+        QTest::newRow("builder: the chapter copied into cannot be counted")
+            << "add"
+            << "SELECT count(*) FROM Questions WHERE"
+            << "The number of questions could not be read.";
     }
     void failedReadsAreSaidNotShownAsData()
     {
@@ -375,6 +384,13 @@ private Q_SLOTS:
                 push("cmdRecall");
             } else if (action == QLatin1String("save")) {
                 push("cmdClone");
+            } else if (action == QLatin1String("pick") || action == QLatin1String("add")) {
+                push("cmdTransfer");
+                auto *chapters = m_window->control<ListBox>(QStringLiteral("List1"));
+                chapters->setCurrentItem(
+                    chapters->findItems(QStringLiteral("Bleeding"), Qt::MatchExactly).value(0));
+                if (action == QLatin1String("add"))
+                    push("cmdAdd");
             } else {
                 auto *chapters = m_window->control<PopupMenu>(QStringLiteral("cmb1"));
                 // The user's choice, once: the change handler runs on it.
@@ -389,6 +405,8 @@ private Q_SLOTS:
             QVERIFY(frmContents::instance()->isVisible());
         } else if (action == QLatin1String("list")) {
             QVERIFY(control("CanRecall")->isHidden());
+        } else if (action == QLatin1String("pick") || action == QLatin1String("add")) {
+            QCOMPARE(field("txtQuestionCount")->text(), QString());
         } else if (action == QLatin1String("choose")) {
             QCOMPARE(field("txtSqlCall")->text(), QString());
             QCOMPARE(m_window->txtK()->text(), QStringLiteral("Bleeding"));

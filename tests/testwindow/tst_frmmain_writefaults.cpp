@@ -71,6 +71,9 @@ private Q_SLOTS:
             << Action::BuilderAdd << "INSERT INTO \"Questions\"" << kNotCopied;
         QTest::newRow("builder add: the Mark row cannot be added")
             << Action::BuilderAdd << "INSERT INTO Mark" << kNotCopied;
+        // A bank count that cannot be read is no count of rows already there.
+        QTest::newRow("builder add: the bank cannot be counted")
+            << Action::BuilderAdd << "SELECT count(*) FROM Questions" << kNotCopied;
         QTest::newRow("opening: the Mark rows cannot be added")
             << Action::Opening << "INSERT INTO Mark" << kNoMarks;
         QTest::newRow("a set loaded again: the Mark rows cannot be added")

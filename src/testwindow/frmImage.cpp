@@ -232,8 +232,16 @@ void frmImage::setMedia(bool picture, const QString &name)
     storeInTestWindow(picture, name);
 }
 
+bool frmImage::refusedByTestWindow()
+{
+    return WindowRegistry::isOpen<frmMain>() && frmMain::instance()->refuseWhileNewQuestion();
+}
+
 void frmImage::attach(bool picture)
 {
+    // Refused before anything is chosen or copied: the new question has no row to take it.
+    if (refusedByTestWindow())
+        return;
     const QString name = picture
         ? chooseAndKeep(QStringLiteral("Choose a Picture"), QStringLiteral("Pictures"),
                         kPictureKinds, kPictures)
@@ -245,7 +253,7 @@ void frmImage::attach(bool picture)
 
 void frmImage::detach(bool picture)
 {
-    if ((picture ? txtImage() : txtVideo())->text().isEmpty()
+    if ((picture ? txtImage() : txtVideo())->text().isEmpty() || refusedByTestWindow()
         || !AskYesNo(picture ? QStringLiteral("Do you really want to remove the picture from "
                                               "this question?")
                              : QStringLiteral("Do you really want to remove the video from this "

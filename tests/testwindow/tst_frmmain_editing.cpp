@@ -579,6 +579,12 @@ private Q_SLOTS:
                     ->control<PushButton>(picture ? QStringLiteral("cmdLoad")
                                                   : QStringLiteral("cmdLoadVideo"))
                     ->Push();
+                // Refused before a file is chosen: nothing is copied, shown or named.
+                QCOMPARE(chooser.asked.size(), 0);
+                QCOMPARE(frmImage::instance()->txtImage()->text(), QString());
+                QCOMPARE(frmImage::instance()->txtVideo()->text(), QString());
+                QCOMPARE(m_window->txtImage()->text(), QString());
+                QCOMPARE(m_window->txtVideo()->text(), QString());
             }
             QCOMPARE(label("lblState"), QStringLiteral("New"));
             QVERIFY(m_window->AddMode);

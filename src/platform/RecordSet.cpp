@@ -216,7 +216,7 @@ void RecordSet::moveTo(int index)
     d->editing = false;
 }
 
-int RecordSet::columnIndex(const QString &column) const
+int RecordSet::columnOf(const QString &column) const
 {
     if (const auto spelled = d->spelled.constFind(column); spelled != d->spelled.constEnd())
         return *spelled;
@@ -238,12 +238,7 @@ QString RecordSet::valueAt(int row, const QString &column) const
 {
     if (row < 0 || row >= int(d->rows.size()))
         return {};
-    return valueAt(row, columnIndex(column));
-}
-
-int RecordSet::columnOf(const QString &column) const
-{
-    return columnIndex(column);
+    return valueAt(row, columnOf(column));
 }
 
 QString RecordSet::valueAt(int row, int column) const
@@ -303,7 +298,7 @@ bool RecordSet::SetField(const QString &column, const QString &value)
 {
     if (!d->editing)
         return false;
-    const int c = columnIndex(column);
+    const int c = columnOf(column);
     if (c < 0)
         return false;
     for (auto &staged : d->staged) {

@@ -102,7 +102,6 @@ private:
         void storeCells(Row &row, const std::vector<std::pair<const char *, quint32>> &cells);
     };
 
-    int columnIndex(const QString &column) const;
     void setCell(Row &row, int column, const QString &value);
     static QByteArrayView cell(const Row &row, int column);
 

@@ -18,22 +18,6 @@ constexpr int kDefaultTextSize = 13;
 constexpr int kSmallestFittedSize = 8;
 const char kAskedSize[] = "askedTextSize";
 
-// The room for a button's caption, as the style lays it out.
-QRect captionRoom(const QAbstractButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox *>(button))
-        element = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton *>(button))
-        element = QStyle::SE_RadioButtonContents;
-    return button->style()->subElementRect(element, &option, button);
-}
-
 bool fitsAt(const QWidget *control, const QFont &font)
 {
     const QFontMetrics metrics(font);
@@ -86,6 +70,21 @@ void applyPixelSize(QWidget *control, int pixels)
 }
 
 } // namespace
+
+QRect captionRoom(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(element, &option, button);
+}
 
 int textSize(const QWidget *control)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // Text sizes of controls are pixels; 0 stands for the default size, 13.
@@ -21,6 +23,8 @@ void fitCaption(QWidget *control);
 // The largest size up to `asked` pixels at which `font` passes `fits`, though never smaller
 // than a readable size.
 int fittedPixelSize(QFont font, int asked, const std::function<bool(const QFont &)> &fits);
+// The room for a button's caption, as the style lays it out.
+QRect captionRoom(const QAbstractButton *button);
 // Whether the control's caption shows whole, every line of it, at its current font; a control
 // without a caption always does.
 bool captionFits(const QWidget *control);

@@ -24,13 +24,10 @@
 #include "frmVocab.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -114,22 +111,6 @@ inline QString captionOf(const QWidget *control)
     if (const auto *box = qobject_cast<const QGroupBox *>(control))
         return box->title();
     return {};
-}
-
-// The room a button's style gives its caption.
-inline QRect captionRoom(const QAbstractButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox *>(button))
-        element = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton *>(button))
-        element = QStyle::SE_RadioButtonContents;
-    return button->style()->subElementRect(element, &option, button);
 }
 
 // Whether a control's caption shows whole in its content rectangle, measured here with the

@@ -59,9 +59,12 @@ void frmRemember::Open()
     PushButton1_Action(); // the statistics of every chapter
     txtK()->setText(kAll);
     CallTotalResultsAll();
-    lblTitle()->setText(QStringLiteral("Study Results For ") + userName() + QStringLiteral("  -  ")
-                        + frmContents::instance()->txtDScoreAll()->text() + QStringLiteral("%")
-                        + dates);
+    // With nothing answered there is no overall score to show.
+    const QString score = frmContents::instance()->txtDScoreAll()->text();
+    lblTitle()->setText(
+        QStringLiteral("Study Results For ") + userName()
+        + (score.isEmpty() ? QString() : QStringLiteral("  -  ") + score + QStringLiteral("%"))
+        + dates);
 }
 
 void frmRemember::cmdWorst_Action()

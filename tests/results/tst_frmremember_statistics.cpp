@@ -305,28 +305,37 @@ private Q_SLOTS:
                  qPrintable(coach));
     }
 
-    // The opening's title carries the overall score, the rebuild's does not; both end with the
-    // range from the first stored session to today, unless there is no session.
+    // The opening's title carries the overall score, unless nothing is answered, the
+    // rebuild's does not; both end with the range from the first stored session to today,
+    // unless there is no session.
     void titles_data()
     {
         QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("answered");
         QTest::addColumn<bool>("rebuild");
         QTest::addColumn<QString>("title"); // the date range without today
 
-        QTest::newRow("opening") << true << false
+        QTest::newRow("opening") << true << true << false
                                  << "Study Results For Pat  -  75%\r Between 1/2/26 And ";
-        QTest::newRow("opening, no history") << false << false << "Study Results For Pat  -  75%";
-        QTest::newRow("rebuild") << true << true << "Study Results For Lee\r Between 1/2/26 And ";
-        QTest::newRow("rebuild, no history") << false << true << "Study Results For Lee";
+        QTest::newRow("opening, no history")
+            << false << true << false << "Study Results For Pat  -  75%";
+        QTest::newRow("opening, nothing answered")
+            << true << false << false << "Study Results For Pat\r Between 1/2/26 And ";
+        QTest::newRow("opening, nothing yet") << false << false << false << "Study Results For Pat";
+        QTest::newRow("rebuild") << true << true << true
+                                 << "Study Results For Lee\r Between 1/2/26 And ";
+        QTest::newRow("rebuild, no history") << false << true << true << "Study Results For Lee";
     }
     void titles()
     {
         QFETCH(bool, history);
+        QFETCH(bool, answered);
         QFETCH(bool, rebuild);
         QFETCH(QString, title);
 
         frmRemember *window
-            = open(QString::fromUtf8(kChapters) + (history ? QString::fromUtf8(kHistory) : ""));
+            = open(QString::fromUtf8(kChapters) + (history ? QString::fromUtf8(kHistory) : "")
+                   + (answered ? "" : "UPDATE Questions SET Remember = 'R';"));
         if (rebuild) {
             // The rebuild reads the name afresh.
             frmContents::instance()->txtEnterName()->setText(QStringLiteral("Lee"));
@@ -354,8 +363,12 @@ private Q_SLOTS:
         QCOMPARE(window->txtCount3()->text(), QString());
         QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
         QCOMPARE(window->lblTitle()->text(), QStringLiteral("Study Results For Pat  -  75%"));
-        QVERIFY(window->txtCoach()->toPlainText().startsWith(
-            QLatin1String("Summary And Recommendations For Pat")));
+        // The advice says there is no session yet, and lists no worst chapter.
+        const QString coach = window->txtCoach()->toPlainText().replace(u'\r', u'\n');
+        QVERIFY2(coach.startsWith(QLatin1String("Summary And Recommendations For Pat\n\nYou have "
+                                                "not completed any sessions yet, and have spent")),
+                 qPrintable(coach));
+        QVERIFY2(!coach.contains(QLatin1String("worst scoring")), qPrintable(coach));
         QCOMPARE(contents->txtK()->text(), QStringLiteral("All"));
         QCOMPARE(contents->txtChapter()->text(), QStringLiteral("All"));
 

@@ -364,14 +364,14 @@ bool QuestionTable::setVideo(RecordSet &rs, const QString &fileName)
     return writeFields(rs, {{QStringLiteral("Video"), fileName.trimmed()}});
 }
 
-qint64 QuestionTable::nextCall(Database &db)
+std::optional<qint64> QuestionTable::nextCall(Database &db)
 {
-    return nextBankNumber(db).value_or(0);
+    return nextBankNumber(db);
 }
 
-qint64 QuestionTable::nextQNUM(Database &db, const QString &chapter)
+std::optional<qint64> QuestionTable::nextQNUM(Database &db, const QString &chapter)
 {
-    return nextChapterNumber(db, chapter).value_or(0);
+    return nextChapterNumber(db, chapter);
 }
 
 qint64 QuestionTable::insert(Database &db, const QuestionFields &f)

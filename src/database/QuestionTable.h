@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Database;
 
 // Drills and filters over the question memory and the levels.
@@ -96,9 +98,10 @@ public:
     static qint64 insert(Database &db, const QuestionFields &fields);
     // The same for a copy of a question, which keeps its picture and video.
     static qint64 insertCopy(Database &db, const QuestionFields &fields);
-    // 0 when the bank cannot be read.
-    static qint64 nextCall(Database &db);
-    static qint64 nextQNUM(Database &db, const QString &chapter);
+    // The numbers a new question of the bank or of the chapter takes; nothing when the
+    // questions cannot be read.
+    static std::optional<qint64> nextCall(Database &db);
+    static std::optional<qint64> nextQNUM(Database &db, const QString &chapter);
 
     // Deletes a question and numbers its chapter's questions 1, 2, 3 ... again; the bank
     // numbers (Call) of the others stay as they are.

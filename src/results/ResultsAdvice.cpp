@@ -146,33 +146,50 @@ int listedChapterCount(const OverallInputs &in)
 QString overallSummary(const OverallInputs &in)
 {
     const qint64 score = countVal(in.score);
+    // Nothing answered since the last reset leaves the score empty, and no finished test
+    // leaves no session: such a figure is neither printed blank nor judged as 0.
+    const bool scored = !in.score.trimmed().isEmpty();
+    const bool tested = countVal(in.sessions) > 0;
     QString text = QStringLiteral("Summary And Recommendations For ") + in.name + breaks(2);
-    text += QStringLiteral("Since you began using this software app, you have completed ")
-        + in.sessions + QStringLiteral(" sessions, and have spent a total of ") + in.hours
-        + QStringLiteral(" hours and ") + in.minutes + QStringLiteral(" minutes studying. ");
+    text += tested ? QStringLiteral("Since you began using this software app, you have completed ")
+            + in.sessions + QStringLiteral(" sessions, and have spent a total of ")
+                   : QStringLiteral("You have not completed any sessions yet, and have spent a "
+                                    "total of ");
+    text += in.hours + QStringLiteral(" hours and ") + in.minutes
+        + QStringLiteral(" minutes studying. ");
     text += QStringLiteral("Of the ") + in.totalQuestions
         + QStringLiteral(" questions in the application, you have answered a total of ")
         + in.totalAnswered + QStringLiteral(" questions. In doing so, you have answered ")
         + in.incorrect + QStringLiteral(" questions incorrectly and ") + in.correct
         + QStringLiteral(" questions correctly. ");
-    text += QStringLiteral("Based on the questions that you did answer, your overall score is ")
-        + in.score + QStringLiteral("%, ");
-    if (countVal(in.unanswered) >= 1)
-        text += QStringLiteral("however, you have ") + in.unanswered
-            + QStringLiteral(" questions you still need to answer. ");
+    const bool unanswered = countVal(in.unanswered) >= 1;
+    if (scored) {
+        text += QStringLiteral("Based on the questions that you did answer, your overall score is ")
+            + in.score + QStringLiteral("%, ");
+        if (unanswered)
+            text += QStringLiteral("however, you have ") + in.unanswered
+                + QStringLiteral(" questions you still need to answer. ");
+    } else {
+        text += QStringLiteral("You have no overall score yet. ");
+        if (unanswered)
+            text += QStringLiteral("You have ") + in.unanswered
+                + QStringLiteral(" questions you still need to answer. ");
+    }
     text += breaks(2);
 
-    text += in.score + QLatin1String(bandFor(kScoreBands, score, &ScoreBand::highest).text)
-        + breaks(2);
+    // Both sentences weigh the score.
+    if (scored) {
+        text += in.score + QLatin1String(bandFor(kScoreBands, score, &ScoreBand::highest).text)
+            + breaks(2);
+        const StudyBand &study = bandFor(kStudyBands, countVal(in.hours), &StudyBand::highestHours);
+        const bool high = score >= 80;
+        text += QLatin1String(high ? study.highPrefix : study.lowPrefix) + in.hours
+            + QLatin1String(high ? study.highText : study.lowText) + breaks(2);
+    }
 
-    const StudyBand &study = bandFor(kStudyBands, countVal(in.hours), &StudyBand::highestHours);
-    const bool high = score >= 80;
-    text += QLatin1String(high ? study.highPrefix : study.lowPrefix) + in.hours
-        + QLatin1String(high ? study.highText : study.lowText) + breaks(2);
-
-    if (score == 100) {
-        text += QStringLiteral("Your score is absolutely perfect!  Great Job!") + breaks(1);
-    } else {
+    if (scored && score == 100) {
+        text += QStringLiteral("Your score is absolutely perfect!  Great Job!") + breaks(3);
+    } else if (tested) {
         // The heading keeps "top 5" however many chapters follow.
         text += QStringLiteral("Your top 5 worst scoring chapters in order are: ") + breaks(2);
         const int listed = listedChapterCount(in);
@@ -182,13 +199,16 @@ QString overallSummary(const OverallInputs &in)
                 + worst[r].average + QStringLiteral(" %") + breaks(1);
         if (listed >= 1)
             text += breaks(1) + QLatin1String(kClosings[listed - 1]);
+        text += breaks(2);
     }
-    text += breaks(2);
-    text += QStringLiteral("Just a reminder, you can improve your score significantly by "
-                           "concentrating on the questions you incorrectly answered.  You can load "
-                           "these by clicking the Load Incorrectly Answered Questions button "
-                           "below.")
-        + breaks(2);
+    // The reminder points at the questions answered wrongly: with no score and none of them
+    // in the memory there is nothing to load.
+    if (scored || countVal(in.incorrect) >= 1)
+        text += QStringLiteral(
+                    "Just a reminder, you can improve your score significantly by "
+                    "concentrating on the questions you incorrectly answered.  You can load "
+                    "these by clicking the Load Incorrectly Answered Questions button below.")
+            + breaks(2);
     return text;
 }
 

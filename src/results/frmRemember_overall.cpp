@@ -19,7 +19,8 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-// The high score of a chapter never tested; such a chapter is not listed.
+// The high score of a chapter never tested, or tested only with scores of 0: a 0 never
+// replaces it.
 const QString kNoHighScore = QStringLiteral("E");
 const QString kZero = QStringLiteral("0");
 
@@ -58,9 +59,12 @@ void frmRemember::Open()
     PushButton1_Action(); // the statistics of every chapter
     txtK()->setText(kAll);
     CallTotalResultsAll();
-    lblTitle()->setText(QStringLiteral("Study Results For ") + userName() + QStringLiteral("  -  ")
-                        + frmContents::instance()->txtDScoreAll()->text() + QStringLiteral("%")
-                        + dates);
+    // With nothing answered there is no overall score to show.
+    const QString score = frmContents::instance()->txtDScoreAll()->text();
+    lblTitle()->setText(
+        QStringLiteral("Study Results For ") + userName()
+        + (score.isEmpty() ? QString() : QStringLiteral("  -  ") + score + QStringLiteral("%"))
+        + dates);
 }
 
 void frmRemember::cmdWorst_Action()
@@ -99,9 +103,14 @@ int frmRemember::buildChapterTable()
     rm = ChapterTable::list(MOX5D);
     QList<std::pair<QString, QString>> chapters; // chapter and high score, in stored order
     for (rm.MoveFirst(); !rm.isEOF(); rm.MoveNext()) {
+        const QString chapter = rm.Field(QStringLiteral("Chapter"));
         const QString highScore = rm.Field(QStringLiteral("Line"));
         if (highScore != kNoHighScore)
-            chapters.append({rm.Field(QStringLiteral("Chapter")), highScore});
+            chapters.append({chapter, highScore});
+        // A chapter whose every session scored 0 keeps no high score, yet it is the worst
+        // chapter of all: its sessions list it, with 0 as its best.
+        else if (m_build->sessions(chapter).count() > 0)
+            chapters.append({chapter, kZero});
     }
     if (rm.RecordCount() > 0)
         txtE()->setText(rm.valueAt(rm.RecordCount() - 1, QStringLiteral("Line")));

@@ -10,6 +10,7 @@
 #include "QuestionTable.h"
 #include "Timer.h"
 #include "Transaction.h"
+#include "Values.h"
 
 namespace {
 
@@ -72,12 +73,26 @@ void frmMain::cmdAdd_Action()
         return;
     control<Timer>(QStringLiteral("Timer2"))->setMode(Timer::Single);
     setBuilderMessage(QStringLiteral("Working"), kWorking);
+    const auto refuse = [&] {
+        // Nothing was added: the builder is ready for another try, and the shown question's
+        // own edit, if any, stays pending rather than being stored as a side effect.
+        control<Timer>(QStringLiteral("Timer2"))->setMode(Timer::Off);
+        setBuilderMessage(QStringLiteral("Ready"), kReady);
+        MsgBox(QStringLiteral("The question could not be copied to ") + chapter
+               + QStringLiteral(". Nothing was changed."));
+    };
     if (fieldText(QStringLiteral("txtQuestionCount")).isEmpty())
         setFieldText(QStringLiteral("txtQuestionCount"), QStringLiteral("0"));
     // Highest + 1 rather than count + 1: a chapter with a gap in its numbers would otherwise
-    // get the same number twice.
-    setFieldNumber(QStringLiteral("txtAddChapter"), QuestionTable::nextQNUM(MOX5D, chapter));
-    setFieldNumber(QStringLiteral("txtAddData"), QuestionTable::nextCall(MOX5D));
+    // get the same number twice. A number that cannot be read is left out, not shown as 0.
+    const std::optional<qint64> qnum = QuestionTable::nextQNUM(MOX5D, chapter);
+    const std::optional<qint64> call = QuestionTable::nextCall(MOX5D);
+    setFieldText(QStringLiteral("txtAddChapter"), qnum ? fmt0(*qnum) : QString());
+    setFieldText(QStringLiteral("txtAddData"), call ? fmt0(*call) : QString());
+    if (!qnum || !call) {
+        refuse();
+        return;
+    }
 
     QuestionFields copy;
     copy.Question = txtQuestion()->toPlainText();
@@ -98,12 +113,7 @@ void frmMain::cmdAdd_Action()
             && MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, QStringLiteral("All")));
     });
     if (!copied) {
-        // Nothing was added: the builder is ready for another try, and the shown question's
-        // own edit, if any, stays pending rather than being stored as a side effect.
-        control<Timer>(QStringLiteral("Timer2"))->setMode(Timer::Off);
-        setBuilderMessage(QStringLiteral("Ready"), kReady);
-        MsgBox(QStringLiteral("The question could not be copied to ") + chapter
-               + QStringLiteral(". Nothing was changed."));
+        refuse();
         return;
     }
     GetDataBaseNumber();

@@ -352,6 +352,14 @@ bool frmMain::SpellCheck_Action()
 
 void frmMain::cmdNew_Action()
 {
+    // The numbers that the save will give the new question. When they cannot be read no new
+    // question begins, and the question on show keeps its own numbers.
+    const std::optional<qint64> qnum = QuestionTable::nextQNUM(MOX5D, txtChapter()->text());
+    const std::optional<qint64> call = QuestionTable::nextCall(MOX5D);
+    if (!qnum || !call) {
+        sayCountUnread();
+        return;
+    }
     AddMode = true;
     setFieldText(QStringLiteral("lblState"), kNew);
     setShown(QStringLiteral("cmdTeach"), false);
@@ -374,9 +382,8 @@ void frmMain::cmdNew_Action()
     setFieldText(QStringLiteral("txtNotes"), fieldText(QStringLiteral("txtTemp")));
     setFieldNumber(QStringLiteral("txtCount"), rs.RecordCount());
     showBankCount();
-    // The numbers that the save will give it.
-    setFieldNumber(QStringLiteral("txtQNUM"), QuestionTable::nextQNUM(MOX5D, txtChapter()->text()));
-    setFieldNumber(QStringLiteral("txtCall"), QuestionTable::nextCall(MOX5D));
+    setFieldNumber(QStringLiteral("txtQNUM"), *qnum);
+    setFieldNumber(QStringLiteral("txtCall"), *call);
     txtQuestion()->setFocus();
     if (isShown(QStringLiteral("cmdCopy")))
         setEnabledControl(QStringLiteral("cmdCopy"), false);

@@ -29,16 +29,17 @@ INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, X,
   ('Pulse where?', 'a', 'b', 'c', 'd', 'D', 'Cardiac', '1', '4', '1', '', '', '', 'D', 'X', '');
 )";
 
-// Airway (high score 85), Burns (none stored, so not listed), Cardiac (70), in that order.
+// Airway (high score 85), Burns (none stored: its only test scored 0), Cardiac (70), in that
+// order.
 const char kChapters[] = R"(
 INSERT INTO Chapters (Chapter, Line, Minutes, Hours) VALUES ('Airway', '85', '10', '1'),
   ('Burns', 'E', '5', '0'), ('Cardiac', '70', '20', '0');
 )";
 
-// Airway scores 80 and 90, its newest session stored in capitals; Burns 70; Cardiac 60.
+// Airway scores 80 and 90, its newest session stored in capitals; Burns 0; Cardiac 60.
 // The first session in stored order is Burns', on 1/2/26.
 const char kHistory[] = R"(
-INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', 'Burns', '1/2/26'),
+INSERT INTO Remember (Score, Chapter, Date) VALUES ('0', 'Burns', '1/2/26'),
   ('80', 'Airway', '1/5/26'), ('60', 'Cardiac', '1/7/26'), ('90', 'AIRWAY', '1/9/26');
 )";
 
@@ -139,24 +140,29 @@ private Q_SLOTS:
         frmRemember *window = openAbc();
         frmContents *contents = frmContents::instance();
 
+        // Burns, whose only test scored 0, keeps no high score but is listed, with 0 as its
+        // best.
         const Rows table{{"Airway", "80", "85", "85", "85", "85", "0", "0", "0", "2", "0", "2"},
+                         {"Burns", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"},
                          {"Cardiac", "60", "70", "60", "60", "60", "0", "1", "0", "0", "0", "1"}};
         QCOMPARE(rowsOf(window->List1()), table);
         // Worst first; "#" keeps the place in the stored order, the name the history's.
-        const Rows worst{{"2", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
+        const Rows worst{
+            {"2", "Burns", "0", "1"}, {"3", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
         QCOMPARE(rowsOf(window->List2()), worst);
         QCOMPARE(window->List2()->Heading(2), QStringLiteral("Avg. Score"));
         QCOMPARE(window->List2()->Heading(3), QStringLiteral("Sessions"));
-        QCOMPARE(window->txtNum()->text(), QStringLiteral("2"));
-        QCOMPARE(window->txtCount3()->text(), QStringLiteral("3"));
+        QCOMPARE(window->txtNum()->text(), QStringLiteral("3"));
+        QCOMPARE(window->txtCount3()->text(), QStringLiteral("4"));
         QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
 
         const std::shared_ptr<Chart123Data> chart
             = window->Chart123Canvas1()->iChart123->ChartData.shared();
-        QCOMPARE(chart->Rows(), 1);
-        QCOMPARE(chart->RowTitle.mid(0, 2), (QStringList{"2", "1"}));
-        QCOMPARE(chart->ChartData(0, 0), 60.0);
-        QCOMPARE(chart->ChartData(1, 0), 85.0);
+        QCOMPARE(chart->Rows(), 2);
+        QCOMPARE(chart->RowTitle.mid(0, 3), (QStringList{"2", "3", "1"}));
+        QCOMPARE(chart->ChartData(0, 0), 0.0);
+        QCOMPARE(chart->ChartData(1, 0), 60.0);
+        QCOMPARE(chart->ChartData(2, 0), 85.0);
 
         QCOMPARE(window->lblGraph()->text(), QStringLiteral("Lowest Scored Chapters For Pat"));
         QCOMPARE(window->lblName()->text(),
@@ -164,6 +170,8 @@ private Q_SLOTS:
         QVERIFY2(window->txtCoach()->toPlainText().startsWith(
                      QLatin1String("Summary And Recommendations For Pat")),
                  qPrintable(window->txtCoach()->toPlainText().left(80)));
+        QVERIFY(window->txtCoach()->toPlainText().contains(
+            QLatin1String("you have completed 4 sessions")));
         window->txtCoach()->show();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -191,8 +199,10 @@ private Q_SLOTS:
 
         const Rows abcTable{
             {"Airway", "80", "85", "85", "85", "85", "0", "0", "0", "2", "0", "2"},
+            {"Burns", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"},
             {"Cardiac", "60", "70", "60", "60", "60", "0", "1", "0", "0", "0", "1"}};
-        const Rows abcWorst{{"2", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
+        const Rows abcWorst{
+            {"2", "Burns", "0", "1"}, {"3", "Cardiac", "60", "1"}, {"1", "AIRWAY", "85", "2"}};
 
         // A chapter never tested (its high score emptied by a memory reset, or stored without
         // any session) has no average: it is no worst chapter.
@@ -200,10 +210,20 @@ private Q_SLOTS:
             << QString::fromUtf8(kChapters)
                 + "INSERT INTO Chapters (Chapter, Line) VALUES ('Eyes', '');"
                 + QString::fromUtf8(kHistory)
-            << Rows{abcTable[0], abcTable[1], unstudied("Eyes", "")} << abcWorst;
+            << Rows{abcTable[0], abcTable[1], abcTable[2], unstudied("Eyes", "")} << abcWorst;
         QTest::newRow("no history at all")
             << "INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '0'), ('Burns', 'E');"
             << Rows{unstudied("Airway", "0")} << Rows{};
+        // A 0 never replaces the "E" of a chapter without a high score: the sessions list
+        // it, here as the last chapter, whose row the per-chapter methods build.
+        QTest::newRow("only scores of 0, the last chapter")
+            << "INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '85'), ('Burns', 'E'),"
+               " ('Cardiac', 'E');"
+               "INSERT INTO Remember (Score, Chapter, Date) VALUES ('85', 'Airway', '1/2/26'),"
+               " ('0', 'burns', '1/3/26'), ('0', 'Burns', '1/4/26');"
+            << Rows{{"Airway", "85", "85", "85", "85", "85", "0", "0", "0", "1", "0", "1"},
+                    {"Burns", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0", "2"}}
+            << Rows{{"2", "Burns", "0", "2"}, {"1", "Airway", "85", "1"}};
         QTest::newRow("a name with a quote")
             << "INSERT INTO Chapters (Chapter, Line) VALUES ('Burns'' Care', '75');"
                "INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Burns'' Care', "
@@ -280,32 +300,42 @@ private Q_SLOTS:
 
         // The area may give its carriage returns back as line feeds.
         const QString coach = window->txtCoach()->toPlainText().replace(u'\r', u'\n');
-        QVERIFY2(coach.contains(QStringLiteral("\n1) Cardiac - 60 %\n2) AIRWAY - 85 %\n")),
+        QVERIFY2(coach.contains(
+                     QStringLiteral("\n1) Burns - 0 %\n2) Cardiac - 60 %\n3) AIRWAY - 85 %\n")),
                  qPrintable(coach));
     }
 
-    // The opening's title carries the overall score, the rebuild's does not; both end with the
-    // range from the first stored session to today, unless there is no session.
+    // The opening's title carries the overall score, unless nothing is answered, the
+    // rebuild's does not; both end with the range from the first stored session to today,
+    // unless there is no session.
     void titles_data()
     {
         QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("answered");
         QTest::addColumn<bool>("rebuild");
         QTest::addColumn<QString>("title"); // the date range without today
 
-        QTest::newRow("opening") << true << false
+        QTest::newRow("opening") << true << true << false
                                  << "Study Results For Pat  -  75%\r Between 1/2/26 And ";
-        QTest::newRow("opening, no history") << false << false << "Study Results For Pat  -  75%";
-        QTest::newRow("rebuild") << true << true << "Study Results For Lee\r Between 1/2/26 And ";
-        QTest::newRow("rebuild, no history") << false << true << "Study Results For Lee";
+        QTest::newRow("opening, no history")
+            << false << true << false << "Study Results For Pat  -  75%";
+        QTest::newRow("opening, nothing answered")
+            << true << false << false << "Study Results For Pat\r Between 1/2/26 And ";
+        QTest::newRow("opening, nothing yet") << false << false << false << "Study Results For Pat";
+        QTest::newRow("rebuild") << true << true << true
+                                 << "Study Results For Lee\r Between 1/2/26 And ";
+        QTest::newRow("rebuild, no history") << false << true << true << "Study Results For Lee";
     }
     void titles()
     {
         QFETCH(bool, history);
+        QFETCH(bool, answered);
         QFETCH(bool, rebuild);
         QFETCH(QString, title);
 
         frmRemember *window
-            = open(QString::fromUtf8(kChapters) + (history ? QString::fromUtf8(kHistory) : ""));
+            = open(QString::fromUtf8(kChapters) + (history ? QString::fromUtf8(kHistory) : "")
+                   + (answered ? "" : "UPDATE Questions SET Remember = 'R';"));
         if (rebuild) {
             // The rebuild reads the name afresh.
             frmContents::instance()->txtEnterName()->setText(QStringLiteral("Lee"));
@@ -314,13 +344,13 @@ private Q_SLOTS:
         QCOMPARE(window->lblTitle()->text(), history ? title + today() : title);
     }
 
-    // With every chapter unlisted the opening tells the user by voice, then by a message, and
-    // still writes the title and the advice; the rebuild charts the empty list quietly.
+    // With every chapter unlisted (no session yet) the opening tells the user by voice, then
+    // by a message, and still writes the title and the advice; the rebuild charts the empty
+    // list quietly.
     void nothingListed()
     {
-        frmRemember *window
-            = open("INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', 'E'), ('Cardiac', 'E');"
-                   + QString::fromUtf8(kHistory));
+        frmRemember *window = open(
+            "INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', 'E'), ('Cardiac', 'E');");
         frmContents *contents = frmContents::instance();
 
         QCOMPARE(m_user.said, QStringList{"Pat" + kNothingSaid});
@@ -332,10 +362,13 @@ private Q_SLOTS:
         QCOMPARE(window->List2()->ListCount(), 0);
         QCOMPARE(window->txtCount3()->text(), QString());
         QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
-        QCOMPARE(window->lblTitle()->text(),
-                 "Study Results For Pat  -  75%\r Between 1/2/26 And " + today());
-        QVERIFY(window->txtCoach()->toPlainText().startsWith(
-            QLatin1String("Summary And Recommendations For Pat")));
+        QCOMPARE(window->lblTitle()->text(), QStringLiteral("Study Results For Pat  -  75%"));
+        // The advice says there is no session yet, and lists no worst chapter.
+        const QString coach = window->txtCoach()->toPlainText().replace(u'\r', u'\n');
+        QVERIFY2(coach.startsWith(QLatin1String("Summary And Recommendations For Pat\n\nYou have "
+                                                "not completed any sessions yet, and have spent")),
+                 qPrintable(coach));
+        QVERIFY2(!coach.contains(QLatin1String("worst scoring")), qPrintable(coach));
         QCOMPARE(contents->txtK()->text(), QStringLiteral("All"));
         QCOMPARE(contents->txtChapter()->text(), QStringLiteral("All"));
 
@@ -376,12 +409,12 @@ private Q_SLOTS:
             QCOMPARE(window->List2()->Heading(3), QStringLiteral("Sessions"));
             QCOMPARE(rowsOf(window->List1()), table);
             QCOMPARE(rowsOf(window->List2()), worst);
-            QCOMPARE(window->txtNum()->text(), QStringLiteral("2"));
-            QCOMPARE(window->txtCount3()->text(), QStringLiteral("3"));
+            QCOMPARE(window->txtNum()->text(), QStringLiteral("3"));
+            QCOMPARE(window->txtCount3()->text(), QStringLiteral("4"));
             QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
             QCOMPARE(window->lblGraph()->text(), QStringLiteral("Lowest Scored Chapters For Pat"));
-            QCOMPARE(window->Chart123Canvas1()->iChart123->ChartData.shared()->RowTitle.mid(0, 2),
-                     (QStringList{"2", "1"}));
+            QCOMPARE(window->Chart123Canvas1()->iChart123->ChartData.shared()->RowTitle.mid(0, 3),
+                     (QStringList{"2", "3", "1"}));
             QCOMPARE(window->txtCoach()->toPlainText(), coach);
             QCOMPARE(contents->txtK()->text(), QStringLiteral("All"));
             QCOMPARE(contents->txtChapter()->text(), QStringLiteral("All"));

@@ -1,5 +1,6 @@
 #include "ResultsAdvice.h"
 #include "TestMain.h"
+#include "Values.h"
 
 namespace {
 
@@ -176,11 +177,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("score");
         QTest::addColumn<QString>("sentence");
         const std::pair<const char *, const char *> cases[] = {
-            {"49", kTerrible},    {"50", kNotGood},      {"59", kNotGood},     {"60", kNotEnough},
-            {"69", kNotEnough},   {"70", kBorderline},   {"71", kBorderline},  {"78", kBorderline},
-            {"79", kBorderline},  {"80", kCommendable},  {"81", kCommendable}, {"88", kCommendable},
-            {"89", kCommendable}, {"90", kCommendable},  {"91", kSuperior},    {"100", kSuperior},
-            {"", kTerrible},      {"85.9", kCommendable}};
+            {"49", kTerrible},     {"50", kNotGood},     {"59", kNotGood},     {"60", kNotEnough},
+            {"69", kNotEnough},    {"70", kBorderline},  {"71", kBorderline},  {"78", kBorderline},
+            {"79", kBorderline},   {"80", kCommendable}, {"81", kCommendable}, {"88", kCommendable},
+            {"89", kCommendable},  {"90", kCommendable}, {"91", kSuperior},    {"100", kSuperior},
+            {"85.9", kCommendable}};
         for (const auto &[score, sentence] : cases)
             QTest::addRow("%s", score)
                 << QString::fromLatin1(score) << QString::fromLatin1(sentence);
@@ -323,6 +324,73 @@ private Q_SLOTS:
         QVERIFY(paragraphs(overallSummary(in))
                     .value(1)
                     .endsWith(QLatin1String("your overall score is 65%, ")));
+    }
+
+    // Before the first finished test, or with nothing answered since the last reset, the
+    // summary says so and prints no empty figure, nor judges it as 0.
+    void noSessionsOrNoScore_data()
+    {
+        QTest::addColumn<QString>("sessions");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("incorrect");
+        QTest::addColumn<QString>("expected");
+
+        const QString title = QStringLiteral("Summary And Recommendations For Pat\r\r");
+        const QString noSessions = QStringLiteral(
+            "You have not completed any sessions yet, and have spent a total of 3 hours and 20 "
+            "minutes studying. ");
+        const QString sessions = QStringLiteral(
+            "Since you began using this software app, you have completed 7 sessions, and have "
+            "spent a total of 3 hours and 20 minutes studying. ");
+        const QString questions = QStringLiteral(
+            "Of the 120 questions in the application, you have answered a total of 60 questions. "
+            "In doing so, you have answered %1 questions incorrectly and 45 questions correctly. ");
+        const QString noScore = QStringLiteral(
+            "You have no overall score yet. You have 60 questions you still need to answer. \r\r");
+        const QString score = QStringLiteral("Based on the questions that you did answer, your "
+                                             "overall score is 65%, however, you "
+                                             "have 60 questions you still need to answer. \r\r65")
+            + QLatin1String(kNotEnough) + QStringLiteral("\r\r")
+            + QString::fromLatin1(kLittleLow).replace(u'#', QStringLiteral("3"))
+            + QStringLiteral("\r\r");
+        const QString worst = QLatin1String(kHeading)
+            + QStringLiteral("1) A - 45 %\r2) B - 58 %\r3) C - 71 %\r\r")
+            + concentrate("these 3 chapters") + QStringLiteral("\r\r");
+
+        const auto row = [](const char *name, const char *count, const char *percent,
+                            const char *wrong, const QString &expected) {
+            QTest::newRow(name) << QString::fromLatin1(count) << QString::fromLatin1(percent)
+                                << QString::fromLatin1(wrong) << expected;
+        };
+        const QString none = questions.arg(QStringLiteral("0"));
+        const QString some = questions.arg(QStringLiteral("15"));
+        row("nothing yet", "", "", "0", title + noSessions + none + noScore);
+        row("listed chapters without sessions", "0", "", "0", title + noSessions + none + noScore);
+        // The memory still holds wrong answers: the reminder has questions to point at.
+        row("nothing yet, wrong answers kept", "", "", "15",
+            title + noSessions + some + noScore + kReminder);
+        // Questions answered in a test left before its end.
+        row("no session, a score", "", "65", "15", title + noSessions + some + score + kReminder);
+        // Sessions, and every answer marker reset since.
+        row("sessions, no score", "7", "", "0", title + sessions + none + noScore + worst);
+        row("sessions, no score, wrong answers kept", "7", "", "15",
+            title + sessions + some + noScore + worst + kReminder);
+    }
+    void noSessionsOrNoScore()
+    {
+        QFETCH(QString, sessions);
+        QFETCH(QString, score);
+        QFETCH(QString, incorrect);
+        QFETCH(QString, expected);
+        OverallInputs in = overall();
+        in.sessions = sessions;
+        in.score = score;
+        in.incorrect = incorrect;
+        if (countVal(sessions) == 0) {
+            in.chapterCount = sessions;
+            in.worst.clear();
+        }
+        QCOMPARE(overallSummary(in), expected);
     }
 
     void chapterGolden()

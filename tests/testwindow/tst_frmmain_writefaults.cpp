@@ -11,6 +11,7 @@
 #include "Timer.h"
 #include "frmMain.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 
 namespace {
@@ -129,6 +130,63 @@ private Q_SLOTS:
         const QStringList tallies{field("txtCorrect"), field("txtIncorrect"), field("txtCount1"),
                                   field("txtScore")};
         QCOMPARE(tallies, (QStringList{"0", "0", "0", "0"}));
+    }
+
+    // The numbers a new question would take, unread, are never shown as 0: New leaves the
+    // question on show as it was, the builder's Add leaves them empty and copies nothing, and
+    // either says so once.
+    void unreadNewNumbersRefuseTheStep_data()
+    {
+        QTest::addColumn<bool>("add"); // else New
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("numbers"); // txtQNUM and txtCall, or the builder's two
+        QTest::addColumn<QString>("shown");
+        const QString chapterNumber = QStringLiteral("MAX(CAST(QNUM");
+        const QString bankNumber = QStringLiteral("MAX(CAST(Call");
+        const QString unread = QStringLiteral("The number of questions could not be read.");
+        QTest::newRow("new: the chapter's number")
+            << false << chapterNumber << QStringList{"1", "1"} << unread;
+        QTest::newRow("new: the bank's number")
+            << false << bankNumber << QStringList{"1", "1"} << unread;
+        QTest::newRow("builder add: the chapter's number")
+            << true << chapterNumber << QStringList{"", "5"} << kNotCopied;
+        QTest::newRow("builder add: the bank's number")
+            << true << bankNumber << QStringList{"2", ""} << kNotCopied;
+    }
+    void unreadNewNumbersRefuseTheStep()
+    {
+        QFETCH(bool, add);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, shown);
+        Fixture::connect(m_db);
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        m_window = frmMain::instance();
+        const QStringList before = storedQuestions(m_db);
+        const DatabaseFaults::Scope faults;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^SQL error:.*injected")));
+        DatabaseFaults::failMatching(fault);
+        if (add)
+            builderAdd();
+        else
+            m_window->cmdNew_Action();
+        DatabaseFaults::reset();
+
+        QCOMPARE(m_messages.shown, QStringList{shown});
+        QCOMPARE(storedQuestions(m_db), before);
+        if (add) {
+            QCOMPARE((QStringList{field("txtAddChapter"), field("txtAddData")}), numbers);
+            QCOMPARE(field("txtMessage"), QStringLiteral("Ready"));
+            QCOMPARE(m_window->control<Timer>(QStringLiteral("Timer2"))->mode(), Timer::Off);
+            return;
+        }
+        // The first question stays on show, with its own numbers, as it was.
+        QVERIFY(!m_window->AddMode);
+        QCOMPARE(m_window->control<QLabel>(QStringLiteral("lblState"))->text(),
+                 QStringLiteral("Locked"));
+        QCOMPARE(m_window->txtQuestion()->toPlainText(), QStringLiteral("Cool a burn with?"));
+        QCOMPARE((QStringList{field("txtQNUM"), field("txtCall")}), numbers);
     }
 
 private:

@@ -136,6 +136,8 @@ void applyEditing(QWidget *widget, const ControlDesign &spec)
             field->setReadOnly(true);
         if (spec.limitText() > 0)
             field->setMaxLength(spec.limitText());
+        if (auto *ours = qobject_cast<TextField *>(widget); ours && spec.acceptsTabs())
+            ours->setAcceptTabs(true);
     } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget); area && spec.isReadOnly()) {
         area->setReadOnly(true);
     }

@@ -249,6 +249,13 @@ public:
         m_readOnly = on;
         return *this;
     }
+    // The Tab key is typed into the text field instead of moving the focus on; a read-only
+    // field keeps the focus and its text.
+    ControlDesign &acceptTabs(bool on = true)
+    {
+        m_acceptTabs = on;
+        return *this;
+    }
     // The most characters a text field takes; 0 is no limit.
     ControlDesign &limitText(int characters)
     {
@@ -350,6 +357,7 @@ public:
     const Maker &maker() const { return m_make; }
     QString parent() const { return m_parent; }
     bool isReadOnly() const { return m_readOnly; }
+    bool acceptsTabs() const { return m_acceptTabs; }
     int limitText() const { return m_limitText; }
     bool isDefaultButton() const { return m_default; }
     bool isCancelButton() const { return m_cancel; }
@@ -401,6 +409,7 @@ private:
     Maker m_make;
     QString m_parent;
     bool m_readOnly = false;
+    bool m_acceptTabs = false;
     int m_limitText = 0;
     bool m_default = false;
     bool m_cancel = false;

@@ -3,6 +3,7 @@
 #include "TextEditWatch.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -15,6 +16,10 @@ class TextField : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
     bool ReadOnly() const { return isReadOnly(); }
+    // Tab is typed into the field rather than moving the focus on (Shift+Tab still moves it
+    // back); a read-only field swallows it.
+    void setAcceptTabs(bool on) { m_acceptTabs = on; }
+    bool AcceptTabs() const { return m_acceptTabs; }
 
     // The handler fills the field's standard context menu (x and y in the field's own
     // coordinates); false keeps the menu from showing.
@@ -45,8 +50,8 @@ protected:
     {
         bool changed = false;
         const bool result = m_editWatch.deliver(
-            this, event, [this] { return text(); }, [&] { return QLineEdit::event(event); },
-            changed);
+            this, event, [this] { return text(); },
+            [&] { return takeTab(event) || QLineEdit::event(event); }, changed);
         if (changed)
             Q_EMIT userEdited();
         return result;
@@ -59,6 +64,22 @@ protected:
     }
 
 private:
+    // Before Qt's own handling, which moves the focus on a Tab.
+    bool takeTab(QEvent *event)
+    {
+        if (!m_acceptTabs || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Tab
+            || (key->modifiers()
+                & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (!isReadOnly())
+            insert(QStringLiteral("\t"));
+        return true;
+    }
+
     std::function<bool(QMenu *, int, int)> m_contextualMenu;
     TextEditWatch m_editWatch;
+    bool m_acceptTabs = false;
 };

@@ -502,6 +502,7 @@ void frmMain::_CreateControls3()
         ControlDesign::textField("txtDatabaseCount", {1160, 464, 61, 20})
             .align(Qt::AlignHCenter | Qt::AlignVCenter)
             .readOnly()
+            .acceptTabs()
             .tabIndex(7)
             .parent("grpQuizwright"),
         ControlDesign::pushButton("cmdCancel", {1190, 610, 59, 20})

@@ -92,6 +92,8 @@ void frmMain::cmdVideo_Action()
     // for the user to play it.
     player->show();
     player->setMovie(movie);
+    if (auto *chapters = control<QWidget>(QStringLiteral("cmb1")))
+        chapters->setFocus();
 }
 
 void frmMain::mov1_CannotPlay()

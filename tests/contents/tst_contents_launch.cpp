@@ -56,6 +56,7 @@ private Q_SLOTS:
         m_messages.asked.clear();
         m_messages.answers.clear();
         m_speech.reset();
+        m_print.reset();
     }
 
     void launches_data()
@@ -274,6 +275,30 @@ private Q_SLOTS:
         QVERIFY(m_contents->isVisible());
         QVERIFY(frmMain::instance()->isVisible());
         QCOMPARE(frmMain::instance()->txtK()->text(), QStringLiteral("Walls"));
+    }
+
+    // A test window made only to print a chapter without questions is no test the user
+    // opened: it offers no questions to add, not even while the print dialog keeps the event
+    // loop running, and nothing of it stays on screen.
+    void printingAnEmptyChapterAsksNothingAndLeavesOnlyTheContents()
+    {
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        choose(QStringLiteral("Empty"));
+        m_print.dialogWait = 100;
+        m_contents->cmdReport2()->Push();
+        QCOMPARE(m_print.titles.size(), 1);
+        QVERIFY(m_print.finished);
+        QTest::qWait(50);
+        QCOMPARE(m_messages.asked, QStringList());
+        QCOMPARE(m_messages.shown, QStringList());
+        QVERIFY(!WindowRegistry::isOpen<frmMain>());
+        QList<QWidget *> onScreen;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                onScreen << window;
+        }
+        QCOMPARE(onScreen, QList<QWidget *>{m_contents});
+        QCOMPARE(m_contents->txtK()->text(), QStringLiteral("Empty"));
     }
 
     void loadAllIsRefusedOnlyForAnEmptyBank()

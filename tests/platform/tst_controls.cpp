@@ -16,6 +16,7 @@
 #include "WindowRegistry.h"
 
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -245,6 +246,54 @@ private Q_SLOTS:
             visited << at->objectName();
         }
         QCOMPARE(visited, QStringList({"txtInner0", "txtInner1", "txtLast"}));
+    }
+
+    // A field that accepts tabs takes Tab as a typed character, or swallows it when it is
+    // read-only; either way the focus stays. Shift+Tab still moves it back, and a field
+    // without the setting passes Tab on.
+    void acceptTabsKeepsTheTabInTheField_data()
+    {
+        QTest::addColumn<bool>("acceptTabs");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focused");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("typed") << true << false << none << "a\tb"
+                               << "txtField";
+        QTest::newRow("read-only") << true << true << none << "ab"
+                                   << "txtField";
+        QTest::newRow("Shift+Tab")
+            << true << false << Qt::KeyboardModifiers(Qt::ShiftModifier) << "ab"
+            << "txtBefore";
+        QTest::newRow("without the setting") << false << false << none << "ab"
+                                             << "txtAfter";
+    }
+    void acceptTabsKeepsTheTabInTheField()
+    {
+        QFETCH(bool, acceptTabs);
+        QFETCH(bool, readOnly);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, focused);
+        PanelWindow *w = open({
+            ControlDesign::textField("txtBefore", {10, 10, 50, 20}).tabIndex(0),
+            ControlDesign::textField("txtField", {10, 40, 50, 20})
+                .text("ab")
+                .readOnly(readOnly)
+                .acceptTabs(acceptTabs)
+                .tabIndex(1),
+            ControlDesign::textField("txtAfter", {10, 70, 50, 20}).tabIndex(2),
+        });
+        auto *field = w->the<TextField>("txtField");
+        QCOMPARE(field->AcceptTabs(), acceptTabs);
+        QSignalSpy edits(field, &TextField::userEdited);
+        QVERIFY(focus(field));
+        field->setCursorPosition(1);
+        QTest::keyClick(field, Qt::Key_Tab, modifiers);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(edits.size(), text == QLatin1String("ab") ? 0 : 1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     }
 
     void designValuesOfTheOtherKindsReachTheControls()

@@ -1223,6 +1223,8 @@ private Q_SLOTS:
         QTest::addRow("close box of the table of contents") << 0;
         QTest::addRow("File > Quit") << 1;
         QTest::addRow("close of the start window") << 2;
+        QTest::addRow("File > End") << 3;
+        QTest::addRow("Exit of the table of contents") << 4;
     }
     void quittingEndsTheTestAsItsExitDoes()
     {
@@ -1241,8 +1243,12 @@ private Q_SLOTS:
             QVERIFY(!contents->close());
         else if (way == 1)
             contents->runMenuHandler(QStringLiteral("FileQuit"));
-        else
+        else if (way == 2)
             QVERIFY(!frmSplash::instance()->close());
+        else if (way == 3)
+            contents->runMenuHandler(QStringLiteral("FileEnd"));
+        else
+            contents->cmdExit()->Push();
         QCOMPARE(m_quit.codes, QList<int>{0});
         QVERIFY(!WindowRegistry::isOpen<frmMain>());
         QCOMPARE(stored("SELECT Correct FROM Settings1"), QStringLiteral("2"));

@@ -20,6 +20,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 // A clock that stands still until the test moves it. Installs itself for its lifetime.
@@ -214,6 +215,8 @@ public:
     std::unique_ptr<PrintJob> begin(const QString &title) override
     {
         titles << title;
+        if (dialogWait > 0)
+            QTest::qWait(dialogWait);
         if (cancel)
             return nullptr;
         pages = {{}};
@@ -245,6 +248,7 @@ public:
     {
         titles.clear();
         cancel = false;
+        dialogWait = 0;
         pages.clear();
         lines = 0;
         pictures.clear();
@@ -254,6 +258,9 @@ public:
 
     QStringList titles; // one per dialog shown
     bool cancel = false;
+    // Milliseconds the dialog keeps the event loop running before it is answered, as the
+    // print dialog, a modal one, does.
+    int dialogWait = 0;
     QSizeF pageSize{540, 720};
     QList<QList<Text>> pages; // of the last job
     int lines = 0; // rules drawn

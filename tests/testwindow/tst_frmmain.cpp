@@ -392,6 +392,32 @@ private Q_SLOTS:
         QCOMPARE(order, options);
     }
 
+    // The bank's count takes the Tab key, read-only as it is, so the focus stays in it; the
+    // chapter's count lets Tab move the focus on.
+    void tabStaysOnlyInTheDatabaseCount_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("txtDatabaseCount") << "txtDatabaseCount" << true;
+        QTest::newRow("txtQuestionCount") << "txtQuestionCount" << false;
+    }
+    void tabStaysOnlyInTheDatabaseCount()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, stays);
+        m_window->Show();
+        m_window->control<QWidget>(QStringLiteral("grpQuizwright"))->show();
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *count = m_window->control<TextField>(field);
+        count->setText(QStringLiteral("12"));
+        count->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), count);
+        QTest::keyClick(count, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget() == count, stays);
+        QCOMPARE(count->text(), QStringLiteral("12"));
+    }
+
     void controlsScaleWithTheWindow()
     {
         m_window->Show();

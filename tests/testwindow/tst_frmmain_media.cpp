@@ -216,6 +216,25 @@ private Q_SLOTS:
         QCOMPARE(m_window->txtVideo()->text(), QStringLiteral("clip.avi"));
     }
 
+    // V that shows the movie puts the focus on the chapter menu; V that hides it, on V.
+    void videoMovesTheFocusToTheChapterMenuThenBackToV()
+    {
+        m_window->Show();
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *next = m_window->control<QWidget>(QStringLiteral("cmdNext"));
+        next->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+
+        m_window->cmdVideo()->Push();
+        QVERIFY(!m_player->isHidden());
+        QCOMPARE(QApplication::focusWidget(), m_window->control<QWidget>(QStringLiteral("cmb1")));
+
+        m_window->cmdVideo()->Push();
+        QVERIFY(!!m_player->isHidden());
+        QCOMPARE(QApplication::focusWidget(), m_window->cmdVideo());
+    }
+
     // Each part of the controller has its tip and answers the keyboard.
     void controllerAnswersTheKeyboard_data()
     {

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -86,9 +87,13 @@ public:
         }
         if (m_area) {
             m_player.setVideoOutput(&m_sink);
-            // Frames come from the player's own thread; they are drawn in the area's.
+            // The player hands each frame to the event loop's thread and waits at most 300 ms
+            // for this handler; one that takes longer fails the movie ("Internal data stream
+            // error"). Converting a frame to a picture takes longer than that the first time in
+            // a process on a GL display, where it sets up its converter, so a frame is only
+            // kept here and drawn on the event loop's next pass, after the hand-over.
             QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, m_area.data(),
-                             [this](const QVideoFrame &frame) { show(frame); });
+                             [this](const QVideoFrame &frame) { keep(frame); });
             // The movie shown before is not this one's first picture.
             if (VideoSurface *surface = VideoSurface::existing(m_area))
                 surface->setPicture({});
@@ -148,8 +153,21 @@ public:
     }
 
 private:
-    void show(const QVideoFrame &frame)
+    // Only the newest frame is drawn: one that comes while another waits replaces it.
+    void keep(const QVideoFrame &frame)
     {
+        if (!frame.isValid())
+            return;
+        const bool waiting = m_frame.isValid();
+        m_frame = frame;
+        if (!waiting)
+            QMetaObject::invokeMethod(
+                &m_sink, [this] { show(); }, Qt::QueuedConnection);
+    }
+
+    void show()
+    {
+        const QVideoFrame frame = std::exchange(m_frame, QVideoFrame());
         if (!frame.isValid() || !m_area)
             return;
         m_pictureStart = frame.startTime();
@@ -195,7 +213,8 @@ private:
     QPointer<QWidget> m_area;
     Reports m_reports;
     std::unique_ptr<QAudioOutput> m_audio;
-    QVideoSink m_sink;
+    QVideoSink m_sink; // also ends the drawing of a kept frame with the playback
+    QVideoFrame m_frame; // taken from the player, not drawn yet
     QMediaPlayer m_player; // after the outputs it plays into
     qint64 m_pictureStart = 0; // microseconds
     qint64 m_pictureLength = 0;

@@ -22,6 +22,30 @@
 
 namespace {
 
+QtMessageHandler s_passOn = nullptr;
+
+// Qt's own notes on how it works here, which its media layer logs as warnings when it first
+// meets the machine: a missing sound server (the program's own line says what that means for
+// the user), and pictures of a movie converted without GL where the display has none.
+void withoutQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("PulseAudioService:"))
+            || message.contains(QLatin1String("No RHI backend. Using CPU conversion"))))
+        return;
+    s_passOn(type, context, message);
+}
+
+// Runs `work` on the event loop's thread with those notes left out.
+template<typename Work>
+auto quietly(Work work)
+{
+    s_passOn = qInstallMessageHandler(withoutQtNotes);
+    auto result = work();
+    qInstallMessageHandler(s_passOn);
+    return result;
+}
+
 // A movie's pictures, drawn from the frames that the player hands over. Qt's own video widget
 // waits on the event loop for its drawing surface, and hangs where drawing is not accelerated
 // (a virtual display, the headless platforms). One per area, made with the first picture
@@ -173,7 +197,7 @@ private:
         m_pictureStart = frame.startTime();
         m_pictureLength
             = frame.endTime() > frame.startTime() ? frame.endTime() - frame.startTime() : 0;
-        VideoSurface::of(m_area)->setPicture(frame.toImage());
+        VideoSurface::of(m_area)->setPicture(quietly([&frame] { return frame.toImage(); }));
         opened(frame.size());
     }
 
@@ -282,27 +306,12 @@ private:
     bool m_started = false;
 };
 
-QtMessageHandler s_passOn = nullptr;
-
-// Qt's sound layer reports a missing sound server in a warning of its own when it first looks
-// for devices; the program's own line says what that means for the user instead.
-void withoutSoundServerWarning(QtMsgType type, const QMessageLogContext &context,
-                               const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    s_passOn(type, context, message);
-}
-
 class QtMediaBackend : public MediaBackend
 {
 public:
     bool audioOutputPresent() override
     {
-        s_passOn = qInstallMessageHandler(withoutSoundServerWarning);
-        const bool present = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(s_passOn);
-        return present;
+        return quietly([] { return !QMediaDevices::audioOutputs().isEmpty(); });
     }
 
     std::unique_ptr<MediaPlayback> open(const QString &file, QWidget *area, bool sound) override

@@ -5,6 +5,7 @@
 #include "MediaBackend.h"
 
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,12 @@
 #include <algorithm>
 
 namespace {
+
+// A file of sound alone, by its name and its first bytes.
+bool isSound(const QString &file)
+{
+    return QMimeDatabase().mimeTypeForFile(file).name().startsWith(QLatin1String("audio/"));
+}
 
 // Starting the media framework takes a tenth of a second, and most of a second on a first
 // run while it scans its plugins, so a playback whose window is not on screen yet starts
@@ -79,7 +86,7 @@ private:
     void want(Wanted wanted)
     {
         m_wanted = std::max(m_wanted, wanted);
-        if (m_waiting)
+        if (m_waiting || m_silent)
             return;
         m_waiting = true;
         if (QWidget *window = m_area ? m_area->window() : nullptr) {
@@ -100,6 +107,14 @@ private:
             return;
         // Asked first, before the player, whose creation would look for devices itself.
         const bool sound = AudioOutput::available();
+        // A player with no sound output leaves a sound track unconnected, which fails the whole
+        // file, so a sound that cannot be heard is not opened at all: it is ready, silent.
+        if (!sound && isSound(m_file)) {
+            m_silent = true;
+            if (m_reports.opened)
+                m_reports.opened(QSize(), false);
+            return;
+        }
         MediaBackend *backend = MediaBackend::instance();
         if (!backend) {
             // The module has said why, once; the control still learns that nothing plays.
@@ -124,6 +139,7 @@ private:
     Wanted m_wanted = Nothing;
     float m_volume = 1;
     bool m_waiting = false;
+    bool m_silent = false; // a sound that nothing can play here
     std::unique_ptr<MediaPlayback> m_playback;
 };
 

@@ -95,14 +95,16 @@ cmp -s "$documents/MOX5D.rsd" "$data/MOX5D.rsd" || fail "the installed database 
 # A start-up fault that comes right after the database is installed shows within a second.
 sleep 1
 # Without a sound output the start-up sound is skipped with one line of its own, and no
-# device errors; it starts after the window is drawn, so it may take a few seconds more.
+# device errors; it starts after the window is drawn, so it may take a few seconds more. A
+# sound that fails does so within a second of that line.
 for _ in $(seq 50); do
-    grep -q "^No sound output" "$tmp/log" && { sleep 0.5; break; }
+    grep -q "^No sound output" "$tmp/log" && { sleep 1.5; break; }
     sleep 0.1
 done
 if grep -q "^No sound output" "$tmp/log"; then
     [ "$(grep -c "^No sound output" "$tmp/log")" -eq 1 ] || fail "the missing sound output was reported more than once"
     grep -qiE "alsa|pulseaudio|AL lib|qt\.multimedia" "$tmp/log" && fail "device errors without a sound output"
+    grep -q "Cannot play" "$tmp/log" && fail "the start-up sound failed without a sound output"
 fi
 # The start-up sound loads the installed sound and speech module.
 grep -q "module cannot be loaded" "$tmp/log" && fail "the installed program did not find its sound module"

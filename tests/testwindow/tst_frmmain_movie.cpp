@@ -7,7 +7,9 @@
 #include "TestServices.h"
 #include "TestWindowFixture.h"
 
+#include <QProcess>
 #include <QSlider>
+#include <QTextStream>
 #include <QToolButton>
 
 namespace {
@@ -27,12 +29,39 @@ VALUES ('How deep are compressions?', '1 inch', '2 inches', '4 inches', '6 inche
 const QSize kMovie(320, 240);
 const int kLength = 4000;
 
-QString s_skipReason;
 QStringList s_probeLog;
 
 void recordProbe(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     s_probeLog << message;
+}
+
+// Plays the shipped movie once in a player of its own and says how it went: 0 when it showed
+// its first picture; otherwise why not, on standard output, with 1 when the sound and movie
+// module cannot be loaded, 2 when the movie cannot be decoded, 3 when nothing came. Run in a
+// process of its own (the test's executable with --probe), so that the tests meet the module
+// unused.
+int probe()
+{
+    qInstallMessageHandler(recordProbe);
+    const QString movie
+        = Folders::findAppFile(QStringLiteral("Video"), QStringLiteral("compressions.avi"));
+    QWidget window;
+    auto *player = new MoviePlayer(&window);
+    player->setController(true);
+    bool failed = false;
+    QObject::connect(player, &MoviePlayer::CannotPlay, [&failed] { failed = true; });
+    window.show();
+    player->setMovie(movie);
+    const bool ended
+        = QTest::qWaitFor([&] { return player->movieSize().isValid() || failed; }, 20000);
+    QTextStream out(stdout);
+    out << s_probeLog.join(u' ');
+    if (!MediaBackend::instance())
+        return 1;
+    if (!ended)
+        return 3; // neither a picture nor a failure: a fault of its own, not a skip
+    return player->movieSize().isValid() ? 0 : 2;
 }
 
 } // namespace
@@ -43,29 +72,24 @@ class TestWindowMovieTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Plays the shipped movie once in a player of its own: a machine without the module or
-    // without a decoder for the movie skips every test, saying which.
+    // A machine without the module or without a decoder for the movie skips every test,
+    // saying which. The probe plays it in a process of its own: played here, it would set up
+    // what the first movie of a process sets up before the tests, and hide its faults.
     void initTestCase()
     {
-        const QtMessageHandler before = qInstallMessageHandler(recordProbe);
-        const QString movie
-            = Folders::findAppFile(QStringLiteral("Video"), QStringLiteral("compressions.avi"));
-        QWidget window;
-        auto *player = new MoviePlayer(&window);
-        player->setController(true);
-        bool failed = false;
-        connect(player, &MoviePlayer::CannotPlay, this, [&failed] { failed = true; });
-        window.show();
-        player->setMovie(movie);
-        QTRY_VERIFY_WITH_TIMEOUT(player->movieSize().isValid() || failed, 20000);
-        qInstallMessageHandler(before);
-        if (!MediaBackend::instance())
-            QSKIP(qPrintable(QStringLiteral("The sound and movie module cannot be loaded: ")
-                             + s_probeLog.join(u' ')));
-        if (failed)
+        QProcess probe;
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--probe")});
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        const QString said = QString::fromUtf8(probe.readAllStandardOutput());
+        if (probe.exitCode() == 1)
+            QSKIP(
+                qPrintable(QStringLiteral("The sound and movie module cannot be loaded: ") + said));
+        if (probe.exitCode() == 2)
             QSKIP(qPrintable(QStringLiteral("This machine cannot decode the shipped movie "
                                             "(Motion JPEG in AVI, GStreamer's good plugins): ")
-                             + s_probeLog.join(u' ')));
+                             + said));
+        QVERIFY2(probe.exitCode() == 0, qPrintable(said));
     }
 
     void init()
@@ -163,5 +187,15 @@ private:
     MoviePlayer *m_player = nullptr;
 };
 
-TARNWICK_WINDOW_TEST_MAIN(TestWindowMovieTest)
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    prepareTestEnvironment(home);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    if (argc > 1 && qstrcmp(argv[1], "--probe") == 0)
+        return probe();
+    TestWindowMovieTest test;
+    return TestMain::run(&test, argc, argv, true);
+}
 #include "tst_frmmain_movie.moc"

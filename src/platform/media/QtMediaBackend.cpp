@@ -18,8 +18,33 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+QtMessageHandler s_passOn = nullptr;
+
+// Qt's own notes on how it works here, which its media layer logs as warnings when it first
+// meets the machine: a missing sound server (the program's own line says what that means for
+// the user), and pictures of a movie converted without GL where the display has none.
+void withoutQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("PulseAudioService:"))
+            || message.contains(QLatin1String("No RHI backend. Using CPU conversion"))))
+        return;
+    s_passOn(type, context, message);
+}
+
+// Runs `work` on the event loop's thread with those notes left out.
+template<typename Work>
+auto quietly(Work work)
+{
+    s_passOn = qInstallMessageHandler(withoutQtNotes);
+    auto result = work();
+    qInstallMessageHandler(s_passOn);
+    return result;
+}
 
 // A movie's pictures, drawn from the frames that the player hands over. Qt's own video widget
 // waits on the event loop for its drawing surface, and hangs where drawing is not accelerated
@@ -86,9 +111,13 @@ public:
         }
         if (m_area) {
             m_player.setVideoOutput(&m_sink);
-            // Frames come from the player's own thread; they are drawn in the area's.
+            // The player hands each frame to the event loop's thread and waits at most 300 ms
+            // for this handler; one that takes longer fails the movie ("Internal data stream
+            // error"). Converting a frame to a picture takes longer than that the first time in
+            // a process on a GL display, where it sets up its converter, so a frame is only
+            // kept here and drawn on the event loop's next pass, after the hand-over.
             QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, m_area.data(),
-                             [this](const QVideoFrame &frame) { show(frame); });
+                             [this](const QVideoFrame &frame) { keep(frame); });
             // The movie shown before is not this one's first picture.
             if (VideoSurface *surface = VideoSurface::existing(m_area))
                 surface->setPicture({});
@@ -148,14 +177,27 @@ public:
     }
 
 private:
-    void show(const QVideoFrame &frame)
+    // Only the newest frame is drawn: one that comes while another waits replaces it.
+    void keep(const QVideoFrame &frame)
     {
+        if (!frame.isValid())
+            return;
+        const bool waiting = m_frame.isValid();
+        m_frame = frame;
+        if (!waiting)
+            QMetaObject::invokeMethod(
+                &m_sink, [this] { show(); }, Qt::QueuedConnection);
+    }
+
+    void show()
+    {
+        const QVideoFrame frame = std::exchange(m_frame, QVideoFrame());
         if (!frame.isValid() || !m_area)
             return;
         m_pictureStart = frame.startTime();
         m_pictureLength
             = frame.endTime() > frame.startTime() ? frame.endTime() - frame.startTime() : 0;
-        VideoSurface::of(m_area)->setPicture(frame.toImage());
+        VideoSurface::of(m_area)->setPicture(quietly([&frame] { return frame.toImage(); }));
         opened(frame.size());
     }
 
@@ -195,7 +237,8 @@ private:
     QPointer<QWidget> m_area;
     Reports m_reports;
     std::unique_ptr<QAudioOutput> m_audio;
-    QVideoSink m_sink;
+    QVideoSink m_sink; // also ends the drawing of a kept frame with the playback
+    QVideoFrame m_frame; // taken from the player, not drawn yet
     QMediaPlayer m_player; // after the outputs it plays into
     qint64 m_pictureStart = 0; // microseconds
     qint64 m_pictureLength = 0;
@@ -263,27 +306,12 @@ private:
     bool m_started = false;
 };
 
-QtMessageHandler s_passOn = nullptr;
-
-// Qt's sound layer reports a missing sound server in a warning of its own when it first looks
-// for devices; the program's own line says what that means for the user instead.
-void withoutSoundServerWarning(QtMsgType type, const QMessageLogContext &context,
-                               const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    s_passOn(type, context, message);
-}
-
 class QtMediaBackend : public MediaBackend
 {
 public:
     bool audioOutputPresent() override
     {
-        s_passOn = qInstallMessageHandler(withoutSoundServerWarning);
-        const bool present = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(s_passOn);
-        return present;
+        return quietly([] { return !QMediaDevices::audioOutputs().isEmpty(); });
     }
 
     std::unique_ptr<MediaPlayback> open(const QString &file, QWidget *area, bool sound) override

@@ -390,7 +390,8 @@ private Q_SLOTS:
 
         const QList<PdfWord> printed = pdfWords(file);
         const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
-        QCOMPARE(wordsPastTheRight(printed, printable), QStringList());
+        const QStringList past = wordsPastTheRight(printed, printable);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
         static const QRegularExpression questionWord(QStringLiteral("^q\\d+$"));
         int questionWords = 0;
         for (const PdfWord &word : printed)

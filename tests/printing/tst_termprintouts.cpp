@@ -416,7 +416,8 @@ private Q_SLOTS:
 
         const QList<PdfWord> printed = pdfWords(file);
         const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
-        QCOMPARE(wordsPastTheRight(printed, printable), QStringList());
+        const QStringList past = wordsPastTheRight(printed, printable);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
         bool underlined = false;
         for (const PdfWord &word : printed)
             underlined = underlined || word.text.startsWith(u'_');

@@ -580,7 +580,8 @@ private Q_SLOTS:
 
         const QList<PdfWord> printed = pdfWords(file);
         const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
-        QCOMPARE(wordsPastTheRight(printed, printable), QStringList());
+        const QStringList past = wordsPastTheRight(printed, printable);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
         QVERIFY(std::any_of(printed.begin(), printed.end(),
                             [](const PdfWord &word) { return word.text == QLatin1String("n60"); }));
         if (paper == QPageSize::Letter)

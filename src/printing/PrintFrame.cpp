@@ -100,6 +100,11 @@ qreal PrintRun::bodyBottom() const
     return qMin(m_page.Height(), footerBaseline() - kFooterSize);
 }
 
+qreal PrintRun::bodyWidth(qreal limit) const
+{
+    return qMin(limit, m_page.Width() - m_furniture.leftMargin);
+}
+
 void PrintRun::drawFurniture(const QString &title)
 {
     const qreal margin = m_furniture.leftMargin;

@@ -44,6 +44,8 @@ struct Furniture
 
 // The baseline of the first body line on every page of a job that draws from the top.
 constexpr qreal kBodyTop = 50;
+// The width that body lines wrap at where the page is wide enough, as on US Letter.
+constexpr qreal kBodyWidth = 468;
 
 // 0 to 3 for a correct letter "A" to "D" in either case; -1 for anything else.
 int optionIndex(const QString &letter);
@@ -72,6 +74,9 @@ public:
     // The lowest point a body may reach: the page's end or the top of the footer line,
     // whichever comes first.
     qreal bodyBottom() const;
+    // The width that a body line from the left margin wraps at: `limit`, or less where the
+    // printable area ends sooner, as A4's does 8 points short of 468 from a margin of 50.
+    qreal bodyWidth(qreal limit = kBodyWidth) const;
 
     // The furniture of the current page, titled `title`.
     void drawFurniture(const QString &title);
@@ -128,6 +133,8 @@ public:
     // the footer on a new page; then moves y down by `blankLines` line heights more.
     void line(const QString &text, qreal wrap, int blankLines = 0);
     void advance(qreal height) { m_y += height; }
+    // The width that body lines wrap at on this page (PrintRun::bodyWidth).
+    qreal width() const { return m_run.bodyWidth(); }
 
     qreal y() const { return m_y; }
     int item() const { return m_item; }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr qreal kLeftMargin = 50;
-constexpr qreal kWrapWidth = 468;
 // Line heights below a picture before the next question.
 constexpr int kLinesBelowPicture = 3;
 
@@ -26,11 +25,11 @@ QImage questionPicture(const RecordSet &question)
 }
 
 // A picture's size on the page: a pixel to a point, shrunk with its proportions kept when it
-// is wider than the lines or taller than `room`.
-QSizeF printedSize(const QImage &picture, qreal room)
+// is wider than the lines (`width`) or taller than `room`.
+QSizeF printedSize(const QImage &picture, qreal width, qreal room)
 {
     const QSizeF size = picture.size();
-    const qreal scale = qMin(1.0, qMin(kWrapWidth / size.width(), qMax(room, 1.0) / size.height()));
+    const qreal scale = qMin(1.0, qMin(width / size.width(), qMax(room, 1.0) / size.height()));
     return size * scale;
 }
 
@@ -58,22 +57,23 @@ void frmBuild::cmdPrintPictures_Action()
         for (int option = 0; option < 4; ++option)
             options << optionLine(question, option);
 
-        qreal block = page.StringHeight(first, kWrapWidth) + 2 * page.TextHeight();
+        qreal block = page.StringHeight(first, items.width()) + 2 * page.TextHeight();
         for (const QString &option : options)
-            block += page.StringHeight(option, kWrapWidth);
+            block += page.StringHeight(option, items.width());
         const QImage picture = questionPicture(question);
         QSizeF pictureSize;
         if (!picture.isNull()) {
             // No taller than lets the whole question fit the body of a fresh page.
             const qreal below = kLinesBelowPicture * page.TextHeight();
-            pictureSize = printedSize(picture, run->bodyBottom() - kBodyTop - block - below);
+            pictureSize
+                = printedSize(picture, items.width(), run->bodyBottom() - kBodyTop - block - below);
             block += pictureSize.height() + below;
         }
         items.fit(block, question.Field(QStringLiteral("Chapter")), settings.printSize);
 
-        items.line(first, kWrapWidth, 1);
+        items.line(first, items.width(), 1);
         for (int option = 0; option < 4; ++option)
-            items.line(options.at(option), kWrapWidth, option == 3 ? 1 : 0);
+            items.line(options.at(option), items.width(), option == 3 ? 1 : 0);
         if (!picture.isNull()) {
             page.DrawPicture(picture, kLeftMargin, items.y(), pictureSize.width(),
                              pictureSize.height());

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr qreal kLeftMargin = 50;
-constexpr qreal kWrapWidth = 468;
 constexpr int kReserveLines = 13;
 
 // A line printed after option D: its prefix and the question's field, printed even when
@@ -83,9 +82,9 @@ void printQuestionItems(frmBuild &window, const QString &name,
         const QString first = testWindow->txtN()->text() + QStringLiteral(") ")
             + question.Field(QStringLiteral("Question"));
         PrinterGraphics &page = items.page();
-        items.fit(page.StringHeight(first, kWrapWidth) + kReserveLines * page.TextHeight(),
+        items.fit(page.StringHeight(first, items.width()) + kReserveLines * page.TextHeight(),
                   settings.title, settings.printSize);
-        items.line(first, kWrapWidth, 1);
+        items.line(first, items.width(), 1);
         drawRest(items, question);
     });
     if (done)
@@ -97,11 +96,11 @@ void printTest(frmBuild &window, const TestForm &form)
     printQuestionItems(
         window, QString::fromLatin1(form.name), [&](ItemPages &items, const RecordSet &question) {
             for (int option = 0; option < 4; ++option)
-                items.line(optionLine(question, option), kWrapWidth, option == 3 ? 1 : 0);
+                items.line(optionLine(question, option), items.width(), option == 3 ? 1 : 0);
             for (const AfterLine &line : form.after)
                 items.line(QString::fromLatin1(line.prefix)
                                + question.Field(QString::fromLatin1(line.field)),
-                           kWrapWidth, 1);
+                           items.width(), 1);
         });
 }
 
@@ -130,9 +129,9 @@ void frmBuild::PushButton1_Action()
         *this, QStringLiteral("Print Question And Correct Answer"),
         [](ItemPages &items, const RecordSet &question) {
             for (const KeyLine &line : keyLines(question))
-                items.line(optionLine(question, line.option), kWrapWidth, line.blankLines);
+                items.line(optionLine(question, line.option), items.width(), line.blankLines);
             items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")),
-                       kWrapWidth, 1);
+                       items.width(), 1);
         });
 }
 

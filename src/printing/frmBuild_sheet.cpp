@@ -11,7 +11,6 @@ namespace {
 
 constexpr qreal kLeftMargin = 50;
 constexpr qreal kBodySize = 10;
-constexpr qreal kWrapWidth = 468;
 // Line heights kept free below a row before it is placed.
 constexpr int kReserveLines = 8;
 
@@ -34,9 +33,9 @@ void frmBuild::AnswerSheet()
         const QString row = testWindow->txtN()->text() + QStringLiteral(")  A B C D");
         PrinterGraphics &page = items.page();
         // A later page is titled with the chapter of the question that opens it.
-        items.fit(page.StringHeight(row, kWrapWidth) + kReserveLines * page.TextHeight(),
+        items.fit(page.StringHeight(row, items.width()) + kReserveLines * page.TextHeight(),
                   question.Field(QStringLiteral("Chapter")), kBodySize);
-        items.line(row, kWrapWidth, 1);
+        items.line(row, items.width(), 1);
     });
     if (done)
         run->finish();

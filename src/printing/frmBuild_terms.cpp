@@ -19,7 +19,6 @@
 namespace {
 
 constexpr qreal kLeftMargin = 50;
-constexpr qreal kEntryWrap = 468;
 constexpr qreal kUnderlineWrap = 504;
 constexpr int kGlossaryReserveLines = 5;
 
@@ -92,13 +91,14 @@ void printEntries(frmBuild &window, const QString &name, int reserveLines,
         window.txtDef()->setText(row.Field(QStringLiteral("Def")));
         const QString line = entry();
         PrinterGraphics &page = items.page();
-        items.fit(page.StringHeight(line, kEntryWrap) + reserveLines * page.TextHeight(),
+        items.fit(page.StringHeight(line, items.width()) + reserveLines * page.TextHeight(),
                   settings.title, settings.printSize);
-        items.line(line, kEntryWrap, 1);
+        items.line(line, items.width(), 1);
         if (underline) {
-            items.room(page.StringHeight(kUnderline, kUnderlineWrap));
-            page.DrawString(kUnderline, kLeftMargin, items.y(), kUnderlineWrap);
-            items.advance(page.StringHeight(kUnderlineMeasure, kUnderlineWrap) + page.TextHeight());
+            const qreal wrap = run->bodyWidth(kUnderlineWrap);
+            items.room(page.StringHeight(kUnderline, wrap));
+            page.DrawString(kUnderline, kLeftMargin, items.y(), wrap);
+            items.advance(page.StringHeight(kUnderlineMeasure, wrap) + page.TextHeight());
         }
     });
     if (done)

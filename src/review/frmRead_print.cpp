@@ -13,7 +13,6 @@ namespace {
 
 const QString kJobName = QStringLiteral("Print Chapter Review");
 constexpr qreal kLeftMargin = 50;
-constexpr qreal kWrapWidth = 468;
 constexpr int kReserveLines = 13;
 
 // The correct choice's lines; the notes line follows.
@@ -24,17 +23,17 @@ void printAnswer(ItemPages &items, const RecordSet &question)
         return;
     const QString d = question.Field(QStringLiteral("D"));
     if (correct < 3) {
-        items.line(optionLine(question, correct), kWrapWidth, 2);
+        items.line(optionLine(question, correct), items.width(), 2);
     } else if (d.compare(QLatin1String("All the above."), Qt::CaseInsensitive) != 0) {
-        items.line(optionLine(question, 3), kWrapWidth, 1);
+        items.line(optionLine(question, 3), items.width(), 1);
     } else {
         for (int option = 0; option < 3; ++option)
-            items.line(optionLine(question, option), kWrapWidth);
+            items.line(optionLine(question, option), items.width());
         // The room below D is measured on a longer line than the one drawn, so a large
         // print size leaves more room there than the D line takes.
         PrinterGraphics &page = items.page();
-        page.DrawString(optionLine(question, 3), kLeftMargin, items.y(), kWrapWidth);
-        items.advance(page.StringHeight(QStringLiteral("D) Answer --> ") + d, kWrapWidth)
+        page.DrawString(optionLine(question, 3), kLeftMargin, items.y(), items.width());
+        items.advance(page.StringHeight(QStringLiteral("D) Answer --> ") + d, items.width())
                       + 2 * page.TextHeight());
     }
 }
@@ -69,12 +68,12 @@ void frmRead::printReview(frmBuild &centre, frmMain &test)
         const QString first = test.txtN()->text() + QStringLiteral(") ")
             + question.Field(QStringLiteral("Question"));
         PrinterGraphics &page = items.page();
-        items.fit(page.StringHeight(first, kWrapWidth) + kReserveLines * page.TextHeight(),
+        items.fit(page.StringHeight(first, items.width()) + kReserveLines * page.TextHeight(),
                   settings.title, settings.printSize);
-        items.line(first, kWrapWidth, 1);
+        items.line(first, items.width(), 1);
         printAnswer(items, question);
-        items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")), kWrapWidth,
-                   1);
+        items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")),
+                   items.width(), 1);
     });
     if (done)
         run->finish();

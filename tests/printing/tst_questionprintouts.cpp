@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -306,6 +307,98 @@ private Q_SLOTS:
         }
         QCOMPARE(printedNotes, noteWords);
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    }
+
+    // Lines wrap at 468 where the printable area leaves room for that beside the margin of
+    // 50, as US Letter's does, and at the area's right edge where it does not, as A4's; a
+    // picture wider than the lines shrinks to the same width. At 10 points a character is 5
+    // wide here, so the question's long word is cut after as many as the width holds.
+    void linesWrapWithinThePrintableWidth_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<qreal>("pageWidth");
+        QTest::addColumn<qreal>("lineWidth");
+        for (const QString &job : kJobs) {
+            for (const auto &[name, page, line] : {std::tuple{"wide", 540.0, 468.0},
+                                                   {"US Letter", 526.96, 468.0},
+                                                   {"A4", 510.24, 460.24},
+                                                   {"narrow", 300.0, 250.0}})
+                QTest::addRow("%s, %s", qPrintable(job), name) << job << page << line;
+        }
+    }
+    void linesWrapWithinThePrintableWidth()
+    {
+        QFETCH(QString, job);
+        QFETCH(qreal, pageWidth);
+        QFETCH(qreal, lineWidth);
+        const QString question(200, u'x');
+        updateFirst(QStringLiteral("Pics"),
+                    QStringLiteral("UPDATE Questions SET Question = ?, Picture = ? "
+                                   "WHERE Question = 'Pic one?'"),
+                    {question, QStringLiteral("wide.png")});
+        m_print.pageSize.setWidth(pageWidth);
+
+        run(job);
+
+        const QString first = QStringLiteral("1) ") + question;
+        const int perLine = int(lineWidth / 5);
+        QCOMPARE(body(0).mid(0, 2),
+                 (QStringList{QStringLiteral("50 ") + first.left(perLine),
+                              QStringLiteral("62.5 ") + first.mid(perLine, perLine)}));
+        if (job == QLatin1String("pictures")) {
+            QCOMPARE(m_print.pictures.size(), 1);
+            QCOMPARE(m_print.pictures.at(0).target.width(), lineWidth);
+        }
+    }
+
+    // On both papers the print dialog offers, no word of a question print-out passes the
+    // printable area's right edge. On US Letter the lines keep their 468: the long word cut
+    // at the lines' end reaches further than A4's area would allow.
+    void wordsStayLeftOfTheRightMargin_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("job");
+        for (const auto &[paper, name] :
+             {std::pair{QPageSize::Letter, "US Letter"}, {QPageSize::A4, "A4"}}) {
+            for (const QString &job : kJobs)
+                QTest::addRow("%s, %s", name, qPrintable(job)) << int(paper) << job;
+        }
+    }
+    void wordsStayLeftOfTheRightMargin()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, job);
+        if (pdftotextProgram().isEmpty())
+            QSKIP("poppler-utils is not installed");
+        const auto words = [](const char *prefix, int count) {
+            QStringList list;
+            for (int n = 1; n <= count; ++n)
+                list << QLatin1String(prefix) + QString::number(n);
+            return list.join(u' ');
+        };
+        updateFirst(QStringLiteral("Key"),
+                    QStringLiteral("UPDATE Questions SET Question = ?, A = ?, B = ?, C = ?, D = ?, "
+                                   "Memo = ? WHERE Question = 'Key one?'"),
+                    {words("q", 40) + u' ' + QString(300, u'i'), words("a", 30), words("b", 30),
+                     words("c", 30), words("d", 30), words("n", 60)});
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("margin.pdf"));
+        {
+            PdfPrint pdf(file, QPageSize::PageSizeId(paper));
+            run(job);
+        }
+
+        const QList<PdfWord> printed = pdfWords(file);
+        const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
+        const QStringList past = wordsPastTheRight(printed, printable);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
+        static const QRegularExpression questionWord(QStringLiteral("^q\\d+$"));
+        int questionWords = 0;
+        for (const PdfWord &word : printed)
+            questionWords += questionWord.match(word.text).hasMatch();
+        QCOMPARE(questionWords, 40);
+        if (paper == QPageSize::Letter)
+            QVERIFY(rightmost(printed) > printable.left() + printableArea(QPageSize::A4).width());
     }
 
     void numbersRunOverEveryChapter_data()

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Fixture.h"
 #include "Folders.h"
+#include "PdfWords.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
@@ -16,6 +17,7 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -364,6 +366,64 @@ private Q_SLOTS:
         QCOMPARE(counts, (QList<int>{24, 6}));
         QCOMPARE(printed.at(24).section(u')', 0, 0), QStringLiteral("25"));
         QCOMPARE(m_build->txtP()->text(), QStringLiteral("2"));
+    }
+
+    // On both papers the print dialog offers, no word of a term print-out passes the printable
+    // area's right edge: not the long entries, nor the answer line, which at 14 points is
+    // wider than the area leaves. On US Letter the entries keep their 468: the long word cut
+    // at the lines' end reaches further than A4's area would allow.
+    void wordsStayLeftOfTheRightMargin_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("job");
+        for (const auto &[paper, name] :
+             {std::pair{QPageSize::Letter, "US Letter"}, {QPageSize::A4, "A4"}}) {
+            for (const char *job :
+                 {"custom", "custom jeopardy", "random", "random jeopardy", "glossary"})
+                QTest::addRow("%s, %s", name, job) << int(paper) << QString::fromLatin1(job);
+        }
+    }
+    void wordsStayLeftOfTheRightMargin()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, job);
+        if (pdftotextProgram().isEmpty())
+            QSKIP("poppler-utils is not installed");
+        const auto words = [](const char *prefix, int count) {
+            QStringList list;
+            for (int n = 1; n <= count; ++n)
+                list << QLatin1String(prefix) + QString::number(n);
+            return list.join(u' ');
+        };
+        const QByteArray term = (words("t", 30) + u' ' + QString(200, u'i')).toUtf8();
+        const QByteArray def = (words("d", 50) + u' ' + QString(200, u'i')).toUtf8();
+        replaceTerms({{term.constData(), def.constData(), "C1"}, {"Short", "Brief", "C1"}});
+        Database db;
+        Fixture::connect(db);
+        QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Vocab SET Terms = ?, Def = ? "
+                                             "WHERE Terms = 'Word 1'"),
+                              {QString::fromUtf8(term), QString::fromUtf8(def)}));
+        m_build->txtPrintFont()->setText(QStringLiteral("14"));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("margin.pdf"));
+        {
+            PdfPrint pdf(file, QPageSize::PageSizeId(paper));
+            if (const TermJob *test = jobNamed(job))
+                push(*test, QStringLiteral("2"));
+            else
+                m_build->cmdGlossary()->Push();
+        }
+
+        const QList<PdfWord> printed = pdfWords(file);
+        const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
+        const QStringList past = wordsPastTheRight(printed, printable);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
+        bool underlined = false;
+        for (const PdfWord &word : printed)
+            underlined = underlined || word.text.startsWith(u'_');
+        QCOMPARE(underlined, job != QLatin1String("glossary"));
+        if (paper == QPageSize::Letter)
+            QVERIFY(rightmost(printed) > printable.left() + printableArea(QPageSize::A4).width());
     }
 
     void emptyTablesPrintNothing_data()

@@ -1,6 +1,7 @@
 #include "CheckBox.h"
 #include "Database.h"
 #include "Fixture.h"
+#include "PdfWords.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "ScriptedMessages.h"
@@ -16,7 +17,9 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -524,6 +527,65 @@ private Q_SLOTS:
         QCOMPARE(m_main->txtP()->text(), QString::number(pages.size()));
         QCOMPARE(m_main->txtN()->text(), QString::number(kQuestions));
         expectShown(1);
+    }
+
+    // On both papers the print dialog offers, no word of the review's print-out passes the
+    // printable area's right edge, in every form of its answer lines. On US Letter the lines
+    // keep their 468: the long word cut at the lines' end reaches further than A4's area
+    // would allow.
+    void printedWordsStayLeftOfTheRightMargin_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("d");
+        for (const auto &[paper, name] :
+             {std::pair{QPageSize::Letter, "US Letter"}, {QPageSize::A4, "A4"}}) {
+            QTest::addRow("%s, A", name) << int(paper) << "A"
+                                         << "";
+            QTest::addRow("%s, D", name) << int(paper) << "D"
+                                         << "";
+            QTest::addRow("%s, all the above", name) << int(paper) << "D"
+                                                     << "All the above.";
+        }
+    }
+    void printedWordsStayLeftOfTheRightMargin()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, letter);
+        QFETCH(QString, d);
+        if (pdftotextProgram().isEmpty())
+            QSKIP("poppler-utils is not installed");
+        const auto words = [](const char *prefix, int count) {
+            QStringList list;
+            for (int n = 1; n <= count; ++n)
+                list << QLatin1String(prefix) + QString::number(n);
+            return list.join(u' ');
+        };
+        m_main = openTestWindow(kBank, kWalk);
+        Fixture::connect(m_db);
+        QVERIFY(m_db.SQLExecute(
+            QStringLiteral("UPDATE Questions SET Question = ?, A = ?, B = ?, C = ?, D = ?, "
+                           "Answer = ?, Memo = ? WHERE Question = ?"),
+            {words("q", 40) + u' ' + QString(300, u'i'), words("a", 30), words("b", 30),
+             words("c", 30), d.isEmpty() ? words("d", 30) : d, letter, words("n", 60),
+             QStringLiteral("Q1?")}));
+        m_main->ReloadChapter();
+        frmRead *review = frmRead::instance();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("review.pdf"));
+        {
+            PdfPrint pdf(file, QPageSize::PageSizeId(paper));
+            review->cmdPrint()->Push();
+        }
+
+        const QList<PdfWord> printed = pdfWords(file);
+        const QRectF printable = printableArea(QPageSize::PageSizeId(paper));
+        const QStringList past = wordsPastTheRight(printed, printable);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
+        QVERIFY(std::any_of(printed.begin(), printed.end(),
+                            [](const PdfWord &word) { return word.text == QLatin1String("n60"); }));
+        if (paper == QPageSize::Letter)
+            QVERIFY(rightmost(printed) > printable.left() + printableArea(QPageSize::A4).width());
     }
 
     // In the show-all form the printing centre prints its questions with answers and notes

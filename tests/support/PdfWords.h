@@ -63,3 +63,27 @@ inline QRectF printableArea(QPageSize::PageSizeId paper)
     const qreal margin = 15 / 25.4 * 72;
     return QRectF(margin, margin, sheet.width() - 2 * margin, sheet.height() - 2 * margin);
 }
+
+// The words that reach past the right edge of `area`, as "word (page n, right x)"; a word
+// may touch the edge, give or take a rounding.
+inline QStringList wordsPastTheRight(const QList<PdfWord> &words, const QRectF &area)
+{
+    QStringList past;
+    for (const PdfWord &word : words) {
+        if (word.box.right() > area.right() + 0.1)
+            past << QStringLiteral("%1 (page %2, right %3)")
+                        .arg(word.text)
+                        .arg(word.page + 1)
+                        .arg(word.box.right());
+    }
+    return past;
+}
+
+// The right edge of the word that reaches furthest right.
+inline qreal rightmost(const QList<PdfWord> &words)
+{
+    qreal right = 0;
+    for (const PdfWord &word : words)
+        right = qMax(right, word.box.right());
+    return right;
+}

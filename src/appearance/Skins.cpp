@@ -11,8 +11,9 @@ const QList<Skin> &Skins::all()
     // selected row stands out from the others.
     const QColor kDark = rgb(60, 60, 60);
     const QColor kSilver = rgb(182, 184, 186);
-    // Silver dark enough for white text.
-    const QColor kPewter = rgb(112, 112, 112);
+    // Silver dark enough for white text, also under the tint that the style lays over the
+    // chosen row while the list has the keyboard's focus.
+    const QColor kPewter = rgb(104, 104, 104);
     // A selected row that stands out from the steel-blue and grey rows beside it.
     const QColor kDeepSteel = rgb(32, 56, 68);
     static const QList<Skin> catalogue = {

@@ -20,13 +20,14 @@ void setTextColour(Label *label, const QColor &colour)
 }
 
 // The labels that every scheme colours: those of the chapter list, the last session, the
-// statistics, the incorrect list and, last, the four of the chapter panel.
+// statistics with the request for a name, the incorrect list and, last, the four of the
+// chapter panel.
 QList<Label *> skinnedLabels(const frmContents *w)
 {
-    return {w->lblChapter(), w->Reset(),     w->lblScore(),   w->txtLastScore(), w->lblPercent(),
-            w->lbl1(),       w->staScores(), w->staScores2(), w->lbl5(),         w->txtChk(),
-            w->lbl2(),       w->staCount(),  w->lbl3(),       w->lbl4(),         w->lblSelect(),
-            w->lblSource(),  w->lblDes()};
+    return {w->lblChapter(), w->Reset(),     w->lblScore(),     w->txtLastScore(), w->lblPercent(),
+            w->lbl1(),       w->staScores(), w->staScores2(),   w->lbl5(),         w->txtChk(),
+            w->lbl2(),       w->staCount(),  w->lblEnterName(), w->lbl3(),         w->lbl4(),
+            w->lblSelect(),  w->lblSource(), w->lblDes()};
 }
 
 void colourLabels(const frmContents *w, const QColor &colour, const QColor &panelColour)

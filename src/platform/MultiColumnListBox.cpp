@@ -76,8 +76,9 @@ MultiColumnListBox::MultiColumnListBox(QWidget *parent) : QTreeWidget(parent)
 ControlDesign MultiColumnListBox::design(const QString &name, const QRect &rect,
                                          const QStringList &headings, bool border)
 {
-    return ControlDesign::custom(name, rect, [headings, border](QWidget *parent) {
+    return ControlDesign::custom(name, rect, [headings, border, rect](QWidget *parent) {
         auto *list = new MultiColumnListBox(parent);
+        list->m_designWidth = rect.width();
         list->setHeadings(headings);
         if (!border)
             list->setFrameShape(QFrame::NoFrame);
@@ -116,7 +117,8 @@ void MultiColumnListBox::setHeadings(const QStringList &headings)
 void MultiColumnListBox::setColumnWidths(const QString &widths)
 {
     m_columnWidths = widths;
-    m_widthsSetAt = width();
+    // A design's widths are its own: set after the window was scaled, they are scaled too.
+    m_widthsSetAt = m_designWidth > 0 ? m_designWidth : width();
     applyColumnWidths();
 }
 
@@ -128,8 +130,9 @@ void MultiColumnListBox::applyColumnWidths()
     // Until the list is first shown its viewport keeps a stale size.
     const int available = isVisible() ? viewport()->width() : contentsRect().width();
     QList<int> widths(columns, -1);
-    // Widths in pixels are the list's at the width it had when they were set; they grow and
-    // shrink with the list, as the resizing base scales a window's controls.
+    // Widths in pixels are the list's at its design width (or, for a list made without a
+    // design, at the width it had when they were set); they grow and shrink with the list, as
+    // the resizing base scales a window's controls.
     const double scale = m_widthsSetAt > 0 ? double(width()) / m_widthsSetAt : 1.0;
     const QStringList parts = m_columnWidths.split(u',');
     for (int column = 0; column < columns && column < parts.size(); ++column) {

@@ -26,8 +26,8 @@ public:
     void setHeading(int column, const QString &text);
     void setHeadings(const QStringList &headings);
     // Widths as a design writes them, "390" or "30, 420": the columns named take those
-    // pixels (in proportion when the list is resized later), the others share the rest of
-    // the list's width equally.
+    // pixels of the list's design width (in proportion when the list is scaled, before or
+    // after), the others share the rest of the list's width equally.
     void setColumnWidths(const QString &widths);
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -70,7 +70,8 @@ private:
 
     int m_sortColumn = -1;
     QString m_columnWidths;
-    int m_widthsSetAt = 0; // the list's width when the widths were set
+    int m_designWidth = 0; // 0: made without a design
+    int m_widthsSetAt = 0; // the list's width that the pixel widths are given for
     QHash<int, int> m_sortDirections;
     QHash<int, Qt::Alignment> m_alignments;
     // The row last reported by Change, to report each change once.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ListBox.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
 
 // A pop-up menu. Change tells that the selected row changed, by the user or by code; it is
@@ -11,6 +14,8 @@ class PopupMenu : public QComboBox
 public:
     explicit PopupMenu(QWidget *parent = nullptr) : QComboBox(parent)
     {
+        // The opened menu marks its row in the lists' readable highlight, not the style's pale one.
+        useReadableHighlight(view());
         connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::Change);
     }
 

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 // Every window of the program, opened on the shipped database as a user meets it, and a walk
@@ -171,7 +172,7 @@ inline bool captionShowsWhole(const QWidget *control)
     return true;
 }
 
-// The headings of a list's columns that are wider than their columns.
+// The headings of a list's columns that are wider than what shows of their columns.
 inline QStringList cutHeadings(const QTreeWidget *list)
 {
     QStringList cut;
@@ -184,7 +185,11 @@ inline QStringList cutHeadings(const QTreeWidget *list)
         const QString heading = list->headerItem()->text(column);
         if (header->isSectionHidden(column) || heading.isEmpty())
             continue;
-        if (metrics.horizontalAdvance(heading) + margins > header->sectionSize(column))
+        // A column that runs on past the list's right edge shows only up to it.
+        const int shown
+            = std::min(header->sectionSize(column),
+                       header->viewport()->width() - header->sectionViewportPosition(column));
+        if (metrics.horizontalAdvance(heading) + margins > shown)
             cut << QStringLiteral("%1 heading \"%2\"").arg(list->objectName(), heading);
     }
     return cut;

@@ -4,7 +4,13 @@
 #include "TestServices.h"
 #include "WindowWalk.h"
 
+#include "Database.h"
+#include "MultiColumnListBox.h"
+#include "PushButton.h"
+
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 
 // On a laptop's screen of 1366 by 768 every window opens whole on the screen: one larger than
 // the screen scaled down in its own proportions, with every control on the screen and every
@@ -68,6 +74,44 @@ private Q_SLOTS:
         }
         const QString cut = WindowWalk::cutCaptionsOf(opening.name, w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
+    // The test window's saved sessions, listed on the scaled window with a scroll bar: each
+    // heading whole over its column, the last inside the list, and each cell of the longest
+    // time and a long date whole.
+    void savedSessionsShowWhole()
+    {
+        {
+            Database db;
+            Fixture::connect(db);
+            for (int session = 1; session <= 30; ++session)
+                QVERIFY(db.SQLExecute(
+                    QStringLiteral("INSERT INTO Clone (Bookmark, Time, Date, Chapter, Score, "
+                                   "Call) VALUES (?, ?, ?, ?, ?, '1')"),
+                    {QString::number(session), QStringLiteral("10:58:58 PM"),
+                     QStringLiteral("Wednesday, September 30, 2026"),
+                     QStringLiteral("NR - Airway, Respiration, And Ventilation"),
+                     QStringLiteral("100")}));
+        }
+        frmMain *main = WindowWalk::openTestWindow();
+        main->Show();
+        QVERIFY(main->scaledFromSize().isValid());
+        main->control<PushButton>(QStringLiteral("cmdRecall"))->Push();
+        auto *list = main->control<MultiColumnListBox>(QStringLiteral("List2"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->ListCount(), 30);
+        // The scroll bar comes with the list's next layout, and takes its room from the columns.
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        const QStringList cut = WindowWalk::cutHeadings(list);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        // The headings are in the rows' face, not shrunk to fit.
+        QCOMPARE(list->header()->font().pixelSize(), list->font().pixelSize());
+        const QFontMetrics metrics(list->font());
+        for (int column = 0; column < list->ColumnCount(); ++column) {
+            const QString cell = list->Cell(0, column);
+            QVERIFY2(list->columnWidth(column) >= metrics.horizontalAdvance(cell) + 8,
+                     qPrintable(cell));
+        }
     }
 
     // The windows larger than the screen are the ones scaled, through the resizing base.

@@ -1,6 +1,8 @@
 #include "Contrast.h"
 #include "Fixture.h"
 #include "ListBox.h"
+#include "PopupMenu.h"
+#include "PushButton.h"
 #include "ScriptedMessages.h"
 #include "Skins.h"
 #include "TestMain.h"
@@ -154,6 +156,79 @@ private Q_SLOTS:
         };
         const double ratio = Contrast::ratio(fill(1), fill(0));
         QVERIFY2(ratio >= 1.4, qPrintable(QString::number(ratio)));
+    }
+
+    // With the keyboard's focus on the chapter list the style lays a gradient of its own over
+    // the chosen row; the row's text reads on the gradient's point nearest its own shade.
+    void focusedListSelectionReads_data() { skinRows(); }
+    void focusedListSelectionReads()
+    {
+        QFETCH(QString, skin);
+        frmContents *w = frmContents::instance();
+        w->txtSkin()->setText(skin);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ListBox *list = w->List1();
+        QVERIFY(list->count() >= 2);
+        list->setCurrentRow(1);
+        list->setFocus(Qt::TabFocusReason);
+        // As after a Tab: the style marks the focus only once the keyboard has moved it.
+        w->setAttribute(Qt::WA_KeyboardFocusChange);
+        QVERIFY(list->hasFocus());
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(1));
+        // Inside the frame that the focus draws round the row; the fill right of the text.
+        const QRect inside = row.adjusted(1, 1, -1, -1);
+        const int textRight
+            = row.left() + list->fontMetrics().horizontalAdvance(list->item(1)->text()) + 8;
+        QVERIFY(textRight < inside.right() - 10);
+        const double ratio = Contrast::ofTextOnUnevenFill(
+            image, inside, QRect(QPoint(textRight, inside.top()), inside.bottomRight()));
+        QVERIFY2(ratio >= Contrast::kReadable, qPrintable(QString::number(ratio)));
+    }
+
+    // The test window's chapter chooser, opened: its highlighted row, the chapter in use.
+    void chapterChooserHighlightReads_data() { skinRows(); }
+    void chapterChooserHighlightReads()
+    {
+        QFETCH(QString, skin);
+        frmContents *contents = frmContents::instance();
+        contents->txtSkin()->setText(skin);
+        contents->txtK()->setText(QStringLiteral("All"));
+        frmMain *w = frmMain::instance();
+        auto *chooser = w->control<PopupMenu>(QStringLiteral("cmb1"));
+        QVERIFY(chooser && chooser->count() >= 2);
+        // The headless platform cannot raise the pop-up nor give it the keyboard.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        chooser->showPopup();
+        QAbstractItemView *rows = chooser->view();
+        QVERIFY(rows->isVisible());
+        const QModelIndex highlighted = rows->currentIndex();
+        QCOMPARE(highlighted.row(), chooser->currentIndex());
+        QVERIFY(rows->selectionModel()->isSelected(highlighted));
+        const QImage image = rows->viewport()->grab().toImage();
+        const QRect r = rows->visualRect(highlighted);
+        chooser->hidePopup();
+        const double ratio = Contrast::ofText(image, r.adjusted(1, 1, -2, -2));
+        QVERIFY2(ratio >= Contrast::kReadable, qPrintable(QString::number(ratio)));
+    }
+
+    // The table of contents' written request for a name, as it shows over the backdrop.
+    void namePromptReads_data() { skinRows(); }
+    void namePromptReads()
+    {
+        QFETCH(QString, skin);
+        frmContents *w = frmContents::instance();
+        QVERIFY(w->applySkin(skin));
+        w->txtSkin()->setText(skin);
+        w->txtEnterName()->setText(QString());
+        w->cmdCharts()->Push();
+        QVERIFY(w->lblEnterName()->isVisibleTo(w));
+        const double ratio
+            = labelContrast(Contrast::backdrop(w->content()), w->content(), w->lblEnterName());
+        QVERIFY2(ratio >= Contrast::kReadable, qPrintable(QString::number(ratio)));
     }
 
     // Every list of every window that draws one, in each skin: the text of a row and of the

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("otherFill");
         QTest::addColumn<QColor>("text");
         const QColor silver(182, 184, 186);
-        const QColor pewter(112, 112, 112);
+        const QColor pewter(104, 104, 104);
         const QColor deepSteel(32, 56, 68);
         const auto row = [](const char *skin, const Pictures::Picture &picture, QColor labels,
                             QColor panel, QColor selected, QColor other, QColor text) {
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("otherFill");
         QTest::addColumn<QColor>("text");
         QTest::newRow("White") << "White" << QColor(182, 184, 186) << kWhite << kDark;
-        QTest::newRow("Fire") << "Fire" << QColor(112, 112, 112) << QColor(50, 50, 50) << kWhite;
+        QTest::newRow("Fire") << "Fire" << QColor(104, 104, 104) << QColor(50, 50, 50) << kWhite;
         QTest::newRow("Apple") << "Apple" << QColor(148, 148, 148) << QColor(218, 218, 218)
                                << kBlack;
         QTest::newRow("Marrowdale 1") << "Marrowdale 1" << QColor(170, 200, 230) << kNone << kDark;

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Common words of emergency care: procedures, signs and conditions, drugs and anatomy. The
-// word list must know every one of them, whether or not the shipped bank uses it.
+// Common words of emergency care: procedures, signs and conditions, drugs, anatomy and the
+// words of its phrases. The word list must know every one of them, whether or not the shipped
+// bank uses it.
 const char kFieldTerms[] =
     // procedures and equipment
     "intubation intubated extubation cricothyrotomy defibrillation cardioversion "
@@ -25,7 +26,9 @@ const char kFieldTerms[] =
     "midazolam fentanyl ondansetron diphenhydramine furosemide ketamine ipratropium "
     "methylprednisolone vasopressin "
     // anatomy
-    "epiglottis intercostal myocardium pericardium xiphoid clavicle ";
+    "epiglottis intercostal myocardium pericardium xiphoid clavicle "
+    // the words of the field's phrases
+    "en route ";
 
 } // namespace
 

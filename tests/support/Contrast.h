@@ -65,6 +65,30 @@ inline double ofText(const QImage &image, const QRect &area)
     return best;
 }
 
+// The contrast of the text drawn in `area` of `image` with a fill that is not even, a gradient
+// for one, at the fill's point nearest to the text's shade: the ink as ofText finds it, the
+// fill read in `fillArea`, which the text does not reach.
+inline double ofTextOnUnevenFill(const QImage &image, const QRect &area, const QRect &fillArea)
+{
+    const double fill = luminance(commonest(image, area));
+    double ink = fill;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double here = luminance(image.pixelColor(x, y));
+            if (ratio(fill, here) > ratio(fill, ink))
+                ink = here;
+        }
+    }
+    double worst = 21;
+    const QRect fillInside = fillArea.intersected(image.rect());
+    for (int y = fillInside.top(); y <= fillInside.bottom(); ++y) {
+        for (int x = fillInside.left(); x <= fillInside.right(); ++x)
+            worst = std::min(worst, ratio(ink, luminance(image.pixelColor(x, y))));
+    }
+    return worst;
+}
+
 // A window's own drawing, its backdrop, without its controls.
 inline QImage backdrop(QWidget *content)
 {

@@ -1152,12 +1152,13 @@ double smoothStep(double from, double to, double x)
 }
 
 // The mixed scheme's black labels, as fractions of the picture: the table of contents'
-// chapter panel and the test window's status bar and set caption lie below 0.66 of the
+// chapter panel and the test window's status bar and set caption lie below 0.675 of the
 // height, its two count captions right of 0.885 and below 0.48; all its white labels lie
-// above 0.62 and, below 0.40, left of 0.84, but for one in the status bar.
+// above 0.653 (the lowest, the table of contents' request for a name, ends at 0.652) and,
+// below 0.40, left of 0.84, but for one in the status bar.
 double blackShare(double x, double y)
 {
-    const double below = smoothStep(0.62, 0.66, y);
+    const double below = smoothStep(0.653, 0.675, y);
     const double right = smoothStep(0.84, 0.885, x) * smoothStep(0.40, 0.48, y);
     // The status bar's one white label, the mark of an answered position.
     const double mark = smoothStep(0.828, 0.839, x) * (1 - smoothStep(0.862, 0.871, x))

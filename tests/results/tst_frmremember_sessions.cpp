@@ -394,6 +394,39 @@ private Q_SLOTS:
             QCOMPARE(window->staCount()->text(), QStringLiteral("Statistics of the bank"));
     }
 
+    // The chapter this window makes current, or "All", is the table of contents' current
+    // chapter in every figure: the chosen row, the Source field and the high score.
+    void theTableOfContentsFollows()
+    {
+        RecordingSpeech speech;
+        Fixture::installFromSql(QString::fromUtf8(kBank) + QString::fromUtf8(kWallsSessions));
+        frmContents *contents = frmContents::instance();
+        contents->Show();
+        const auto shows = [contents](const QString &chapter, const QString &highScore) {
+            QCOMPARE(contents->txtK()->text(), chapter);
+            const QString row = chapter == QLatin1String("All") ? QString() : chapter;
+            QCOMPARE(contents->List1()->chosenText(), row);
+            QCOMPARE(contents->txtNewChapter()->text(), row);
+            QCOMPARE(contents->txtLastScore()->text(), highScore);
+            QCOMPARE(contents->lblScore()->text(),
+                     highScore.isEmpty() ? QString() : QStringLiteral("High Score -->"));
+            QCOMPARE(contents->lblPercent()->isVisibleTo(contents), !highScore.isEmpty());
+        };
+        shows(QStringLiteral("Roofs"), QStringLiteral("55"));
+
+        frmRemember *window = frmRemember::instance();
+        shows(QStringLiteral("All"), QString());
+        int walls = -1;
+        for (int row = 0; row < window->List1()->ListCount(); ++row)
+            if (window->List1()->Cell(row, 0) == QLatin1String("Walls"))
+                walls = row;
+        QVERIFY(walls >= 0);
+        window->List1()->setListIndex(walls);
+        shows(QStringLiteral("Walls"), QStringLiteral("88"));
+        window->cmdWorst()->Push();
+        shows(QStringLiteral("All"), QString());
+    }
+
 private:
     ScriptedMessages m_messages;
 };

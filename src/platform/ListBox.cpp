@@ -174,6 +174,15 @@ void ListBox::Sort()
     setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
+void ListBox::setCursorRow(int row)
+{
+    QListWidgetItem *it = item(row);
+    if (!it)
+        return;
+    setCurrentItem(it, QItemSelectionModel::NoUpdate);
+    scrollToItem(it);
+}
+
 void ListBox::setReorderable(bool on)
 {
     m_reorderable = on;

@@ -8,6 +8,8 @@
 #include "frmContents.h"
 #include "frmRemember.h"
 
+#include <QHeaderView>
+
 namespace {
 
 // The user "Pat"; chapters with distinct high scores and study times. "Doors" has no
@@ -425,6 +427,31 @@ private Q_SLOTS:
         shows(QStringLiteral("Walls"), QStringLiteral("88"));
         window->cmdWorst()->Push();
         shows(QStringLiteral("All"), QString());
+    }
+
+    // The lower list keeps the rows' face in its headings whatever it lists and however it is
+    // sorted: the worst-first list, a chapter's sessions, a heading clicked, the rebuild.
+    void lowerListKeepsOneFace()
+    {
+        RecordingSpeech speech;
+        Fixture::installFromSql(QString::fromUtf8(kBank) + QString::fromUtf8(kWallsSessions));
+        frmContents::instance()->Show();
+        frmRemember *window = frmRemember::instance();
+        MultiColumnListBox *list = window->List2();
+        QCOMPARE(list->font().pixelSize(), 13);
+        const auto oneFace = [list](const char *when) {
+            QVERIFY2(QFontInfo(list->header()->font()).pixelSize() == 13, when);
+            QVERIFY2(list->font().pixelSize() == 13, when);
+        };
+        oneFace("opening");
+        window->List1()->setListIndex(1);
+        oneFace("chapter chosen");
+        Q_EMIT list->header()->sectionClicked(2);
+        oneFace("heading clicked");
+        window->cmdWorst()->Push();
+        oneFace("rebuilt");
+        Q_EMIT list->header()->sectionClicked(0);
+        oneFace("heading clicked in the worst-first list");
     }
 
 private:

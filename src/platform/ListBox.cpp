@@ -179,8 +179,11 @@ void ListBox::setCursorRow(int row)
     QListWidgetItem *it = item(row);
     if (!it)
         return;
+    // A list on show scrolls to its new current row; this one stays where it is.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
     setCurrentItem(it, QItemSelectionModel::NoUpdate);
-    scrollToItem(it);
+    setAutoScroll(scrolls);
 }
 
 void ListBox::setReorderable(bool on)

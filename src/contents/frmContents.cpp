@@ -295,7 +295,7 @@ void frmContents::cmdGet_Action()
 {
     // Every change of the current chapter, here or from another window, ends with this
     // refresh.
-    chooseCurrentChapter();
+    showCurrentChapter();
     const QString chapter = txtK()->text();
     const bool all = QuestionDatabase::isAll(chapter);
     const int bank = QuestionTable::count(MOX5D, kAll);

@@ -321,9 +321,11 @@ private:
     // why, when the operation cannot go on.
     bool choosePair(const QString &noSource, const QString &intoItself, const QString &verb,
                     QString &from, Destination &destination);
-    // The chapter list, Load Chapter and the panel's buttons follow the current chapter (txtK):
-    // its row is chosen, or none while it is "All" or has no row; Load Chapter is off for "All".
-    void chooseCurrentChapter();
+    // Every figure follows the current chapter (txtK), whichever window made it current: its
+    // row is chosen, or none while it is "All" or has no row; Load Chapter is off for "All";
+    // the panel's buttons and Source field follow the chosen row; the high score and study
+    // time are the chapter's.
+    void showCurrentChapter();
     // Delete Chapter and Rename are enabled while one chapter is chosen and no mode is open.
     void enableChapterButtons();
 

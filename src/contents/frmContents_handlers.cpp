@@ -47,7 +47,7 @@ void frmContents::List1_Change()
     cmdGet()->Push();
 }
 
-void frmContents::chooseCurrentChapter()
+void frmContents::showCurrentChapter()
 {
     const QString current = txtK()->text();
     const bool all = QuestionDatabase::isAll(current);
@@ -65,6 +65,14 @@ void frmContents::chooseCurrentChapter()
     }
     cmdLoadChapter()->setEnabled(!all);
     enableChapterButtons();
+    // The Source field names the chosen row, as a pick in the list writes it; while a new
+    // chapter is being added it holds the name typed for it.
+    if (!cmdSave()->isEnabled())
+        txtNewChapter()->setText(chosenChapter());
+    // A chapter made current elsewhere shows its own high score and study time; the one on
+    // show stays, with a new high score of the test just left.
+    if (!sameText(m_scoreChapter, current))
+        GetLastScore();
 }
 
 void frmContents::List1_MouseEnter()

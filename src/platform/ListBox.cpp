@@ -174,6 +174,18 @@ void ListBox::Sort()
     setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
+void ListBox::setCursorRow(int row)
+{
+    QListWidgetItem *it = item(row);
+    if (!it)
+        return;
+    // A list on show scrolls to its new current row; this one stays where it is.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentItem(it, QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+}
+
 void ListBox::setReorderable(bool on)
 {
     m_reorderable = on;

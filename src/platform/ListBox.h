@@ -62,6 +62,11 @@ public:
     int ListIndex() const;
     QString chosenText() const;
 
+    // Puts the list's cursor on `row` without choosing it or scrolling: ListIndex stays -1
+    // and no Change is told. A focused list marks the row there, and the keys move on from
+    // it. -1 or a row past the end changes nothing.
+    void setCursorRow(int row);
+
     // Sorts the rows by their text in ascending order without regard to letter case; rows
     // whose texts are equal so keep their order. Nothing is chosen afterwards.
     void Sort();

@@ -171,17 +171,14 @@ void MultiColumnListBox::fitHeadings()
 {
     QHeaderView *heading = header();
     const int margin = heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
-    // The sorted column's heading shares its room with the sort arrow.
-    const int sorted = heading->isSortIndicatorShown() ? heading->sortIndicatorSection() : -1;
-    const int arrow
-        = heading->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, heading) + margin;
+    const auto room = [&](int column) { return heading->sectionSize(column) - 2 * margin; };
+    // The headings keep one face whatever the list shows and however it is sorted: the rows'
+    // own, smaller only where a heading would not show whole in it.
     const auto fits = [&](const QFont &font) {
         const QFontMetrics metrics(font);
         for (int column = 0; column < columnCount(); ++column) {
             const QString text = headerItem()->text(column);
-            const int room
-                = heading->sectionSize(column) - 2 * margin - (column == sorted ? arrow : 0);
-            if (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
+            if (!text.isEmpty() && metrics.horizontalAdvance(text) > room(column))
                 return false;
         }
         return true;
@@ -190,6 +187,15 @@ void MultiColumnListBox::fitHeadings()
     fitted.setPixelSize(fittedPixelSize(font(), QFontInfo(font()).pixelSize(), fits));
     if (heading->font() != fitted)
         heading->setFont(fitted);
+    // The sort arrow shares its column's room with the heading: it shows only where the
+    // heading still shows whole beside it.
+    const int sorted = heading->sortIndicatorSection();
+    if (sorted < 0 || sorted >= columnCount())
+        return;
+    const int arrow
+        = heading->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, heading) + margin;
+    heading->setSortIndicatorShown(
+        QFontMetrics(fitted).horizontalAdvance(headerItem()->text(sorted)) <= room(sorted) - arrow);
 }
 
 void MultiColumnListBox::changeEvent(QEvent *event)
@@ -331,7 +337,6 @@ void MultiColumnListBox::Sort()
         setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem *item : selected)
         item->setSelected(true);
-    header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
     fitHeadings();
 }

@@ -63,7 +63,8 @@ protected:
 
 private:
     void applyColumnWidths();
-    // Headings smaller than the rows where a heading would be wider than its column.
+    // Headings in the rows' face, smaller only where a heading would be wider than its column;
+    // the sort arrow only where its heading shows whole beside it.
     void fitHeadings();
     void reportSelection();
     void headingClicked(int column);

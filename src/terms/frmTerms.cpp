@@ -26,8 +26,11 @@ void frmTerms::Open()
         list->addRow(rs.valueAt(row, QStringLiteral("terms")).trimmed(), rs.rowidAt(row));
     rs.MoveFirst();
     UpDateDisplay();
-    // The list is in term order while the first stored term is shown; nothing is chosen.
+    // The list is in term order while the first stored term is shown; nothing is chosen, and
+    // the list's cursor stands on the row shown, so a focused list marks that row and no other.
     list->Sort();
+    if (rs.hasRow())
+        list->setCursorRow(list->RowWithTag(rs.rowid()));
     txtCount()->setText(fmt0(rs.RecordCount()));
 }
 

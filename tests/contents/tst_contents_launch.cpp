@@ -222,22 +222,44 @@ private Q_SLOTS:
 
     // A chapter made current by another window (the results window, the chooser, the end of a
     // test: each sets txtK and txtChapter and pushes cmdGet) is the row chosen, and the one
-    // Load Chapter loads; "All" leaves no row chosen and Load Chapter off.
+    // Load Chapter loads; "All" leaves no row chosen and Load Chapter off. The Source field,
+    // the high score and its labels follow it as they follow a pick in the list.
     void theChapterMadeCurrentElsewhereIsTheOneChosen()
     {
+        struct Current
+        {
+            const char *chapter, *row, *highScore;
+        };
         choose(QStringLiteral("Roofs"));
-        for (const char *current : {"walls", "All", "Roofs", "Gone"}) {
-            m_contents->txtK()->setText(QString::fromLatin1(current));
-            m_contents->txtChapter()->setText(QString::fromLatin1(current));
+        for (const Current &current : {Current{"walls", "Walls", "90"}, Current{"All", "", ""},
+                                       Current{"Roofs", "Roofs", "E"}, Current{"Gone", "", ""},
+                                       Current{"Walls", "Walls", "90"}}) {
+            const QString chapter = QString::fromLatin1(current.chapter);
+            m_contents->txtK()->setText(chapter);
+            m_contents->txtChapter()->setText(chapter);
             m_contents->cmdGet()->Push();
-            const bool all = qstrcmp(current, "All") == 0;
-            const bool listed = !all && qstrcmp(current, "Gone") != 0;
-            QCOMPARE(m_contents->List1()->chosenText().toLower(),
-                     listed ? QString::fromLatin1(current).toLower() : QString());
+            const bool all = chapter == QLatin1String("All");
+            const QString row = QString::fromLatin1(current.row);
+            const QString highScore = QString::fromLatin1(current.highScore);
+            QCOMPARE(m_contents->List1()->chosenText(), row);
+            QCOMPARE(m_contents->txtNewChapter()->text(), row);
             QCOMPARE(m_contents->cmdLoadChapter()->isEnabled(), !all);
-            QCOMPARE(m_contents->cmdDelete()->isEnabled(), listed);
-            QCOMPARE(m_contents->txtK()->text(), QString::fromLatin1(current));
+            QCOMPARE(m_contents->cmdDelete()->isEnabled(), !row.isEmpty());
+            QCOMPARE(m_contents->txtK()->text(), chapter);
+            QCOMPARE(m_contents->txtLastScore()->text(), highScore);
+            QCOMPARE(m_contents->lblScore()->text(),
+                     highScore.isEmpty() ? QString() : QStringLiteral("High Score -->"));
+            QCOMPARE(m_contents->lblPercent()->isVisibleTo(m_contents), !highScore.isEmpty());
         }
+        // A new chapter's name being typed stays when another window changes the chapter.
+        m_contents->cmdNew()->Push();
+        m_contents->txtNewChapter()->setText(QStringLiteral("Gutters"));
+        m_contents->txtK()->setText(QStringLiteral("Roofs"));
+        m_contents->txtChapter()->setText(QStringLiteral("Roofs"));
+        m_contents->cmdGet()->Push();
+        QCOMPARE(m_contents->txtNewChapter()->text(), QStringLiteral("Gutters"));
+        QCOMPARE(m_contents->txtLastScore()->text(), QStringLiteral("E"));
+        m_contents->cmdCancel()->Push();
         m_contents->txtK()->setText(QStringLiteral("Walls"));
         m_contents->txtChapter()->setText(QStringLiteral("Walls"));
         m_contents->cmdGet()->Push();

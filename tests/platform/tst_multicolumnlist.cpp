@@ -259,7 +259,8 @@ private Q_SLOTS:
         QCOMPARE(list->ColumnSortDirection(0), 1);
         QCOMPARE(list->ColumnSortDirection(2), -1);
     }
-    // A heading that just fits its column makes room for the sort arrow once it is sorted.
+    // A sorted heading shows whole in the rows' face: its arrow shows beside it where there is
+    // room, and is left out where there is not, rather than the headings' face made smaller.
     void sortedHeadingShowsWhole()
     {
         auto list = shownList(2);
@@ -267,15 +268,24 @@ private Q_SLOTS:
         list->setHeading(0, text);
         QHeaderView *heading = list->header();
         const int margin = heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
-        list->setColumnWidth(0, QFontMetrics(heading->font()).horizontalAdvance(text) + 2 * margin);
+        const int arrow
+            = heading->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, heading) + margin;
+        const int textWidth = QFontMetrics(list->font()).horizontalAdvance(text);
         list->AddRow({"2", ""});
         list->AddRow({"1", ""});
         list->setSortedColumn(0);
-        list->Sort();
-        const int arrow
-            = heading->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, heading) + margin;
-        QVERIFY(QFontMetrics(heading->font()).horizontalAdvance(text) + 2 * margin + arrow
-                <= heading->sectionSize(0));
+        for (const int room : {textWidth + 2 * margin, textWidth + 2 * margin + arrow}) {
+            list->setColumnWidth(0, room);
+            list->Sort();
+            QCOMPARE(QFontInfo(heading->font()).pixelSize(), QFontInfo(list->font()).pixelSize());
+            QCOMPARE(heading->sortIndicatorSection(), 0);
+            QCOMPARE(heading->isSortIndicatorShown(), room >= textWidth + 2 * margin + arrow);
+        }
+        // A click on another heading moves the arrow there and keeps the face.
+        clickHeading(*list, 1);
+        QCOMPARE(heading->sortIndicatorSection(), 1);
+        QVERIFY(heading->isSortIndicatorShown());
+        QCOMPARE(QFontInfo(heading->font()).pixelSize(), QFontInfo(list->font()).pixelSize());
     }
 };
 

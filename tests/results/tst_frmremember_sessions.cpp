@@ -8,6 +8,8 @@
 #include "frmContents.h"
 #include "frmRemember.h"
 
+#include <QHeaderView>
+
 namespace {
 
 // The user "Pat"; chapters with distinct high scores and study times. "Doors" has no
@@ -392,6 +394,64 @@ private Q_SLOTS:
         QCOMPARE(now, shown);
         if (index == 2)
             QCOMPARE(window->staCount()->text(), QStringLiteral("Statistics of the bank"));
+    }
+
+    // The chapter this window makes current, or "All", is the table of contents' current
+    // chapter in every figure: the chosen row, the Source field and the high score.
+    void theTableOfContentsFollows()
+    {
+        RecordingSpeech speech;
+        Fixture::installFromSql(QString::fromUtf8(kBank) + QString::fromUtf8(kWallsSessions));
+        frmContents *contents = frmContents::instance();
+        contents->Show();
+        const auto shows = [contents](const QString &chapter, const QString &highScore) {
+            QCOMPARE(contents->txtK()->text(), chapter);
+            const QString row = chapter == QLatin1String("All") ? QString() : chapter;
+            QCOMPARE(contents->List1()->chosenText(), row);
+            QCOMPARE(contents->txtNewChapter()->text(), row);
+            QCOMPARE(contents->txtLastScore()->text(), highScore);
+            QCOMPARE(contents->lblScore()->text(),
+                     highScore.isEmpty() ? QString() : QStringLiteral("High Score -->"));
+            QCOMPARE(contents->lblPercent()->isVisibleTo(contents), !highScore.isEmpty());
+        };
+        shows(QStringLiteral("Roofs"), QStringLiteral("55"));
+
+        frmRemember *window = frmRemember::instance();
+        shows(QStringLiteral("All"), QString());
+        int walls = -1;
+        for (int row = 0; row < window->List1()->ListCount(); ++row)
+            if (window->List1()->Cell(row, 0) == QLatin1String("Walls"))
+                walls = row;
+        QVERIFY(walls >= 0);
+        window->List1()->setListIndex(walls);
+        shows(QStringLiteral("Walls"), QStringLiteral("88"));
+        window->cmdWorst()->Push();
+        shows(QStringLiteral("All"), QString());
+    }
+
+    // The lower list keeps the rows' face in its headings whatever it lists and however it is
+    // sorted: the worst-first list, a chapter's sessions, a heading clicked, the rebuild.
+    void lowerListKeepsOneFace()
+    {
+        RecordingSpeech speech;
+        Fixture::installFromSql(QString::fromUtf8(kBank) + QString::fromUtf8(kWallsSessions));
+        frmContents::instance()->Show();
+        frmRemember *window = frmRemember::instance();
+        MultiColumnListBox *list = window->List2();
+        QCOMPARE(list->font().pixelSize(), 13);
+        const auto oneFace = [list](const char *when) {
+            QVERIFY2(QFontInfo(list->header()->font()).pixelSize() == 13, when);
+            QVERIFY2(list->font().pixelSize() == 13, when);
+        };
+        oneFace("opening");
+        window->List1()->setListIndex(1);
+        oneFace("chapter chosen");
+        Q_EMIT list->header()->sectionClicked(2);
+        oneFace("heading clicked");
+        window->cmdWorst()->Push();
+        oneFace("rebuilt");
+        Q_EMIT list->header()->sectionClicked(0);
+        oneFace("heading clicked in the worst-first list");
     }
 
 private:

@@ -103,16 +103,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("def");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("cursor"); // the list row of the term shown
 
         QTest::newRow("terms out of order")
             << kTerms << kListed << QList<qint64>{3, 8, 2, 4, 6, 5, 1, 7} << "8"
             << "Shock"
             << "Failure of the circulation."
-            << "Shock";
+            << "Shock" << 6;
         QTest::newRow("no terms") << "" << QStringList() << QList<qint64>() << "0"
                                   << ""
                                   << ""
-                                  << "Untitled";
+                                  << "Untitled" << -1;
     }
     void opening()
     {
@@ -123,6 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, term);
         QFETCH(QString, def);
         QFETCH(QString, label);
+        QFETCH(int, cursor);
         Fixture::installFromSql(bank);
         frmTerms *w = frmTerms::instance();
 
@@ -140,6 +142,12 @@ private Q_SLOTS:
         QCOMPARE(w->txtDef()->toPlainText(), def);
         QCOMPARE(w->lblTerm()->text(), label);
         QCOMPARE(w->lblDef()->text(), def);
+        // The row a focused list marks is the term shown, though none is chosen; a list that
+        // had no row under its cursor would mark its first one on taking the focus.
+        w->List1()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->List1()->currentRow(), cursor);
+        QCOMPARE(w->List1()->ListIndex(), -1);
+        w->txtSearch()->setFocus(Qt::TabFocusReason);
 
         QCOMPARE(w->cmdUnlock()->text(), QStringLiteral("Unlock"));
         QCOMPARE(buttons(w), (Buttons{false, false, false}));

@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <vector>
@@ -15,15 +16,20 @@
 // A start on a database that the program cannot open, as a user meets it on a desktop: the
 // program itself in a fresh process with a fresh HOME, alone on an X server with a window
 // manager. The message is left unanswered past the start window's automatic launch (15 s):
-// it is there once, on show, above the start window (which stays on top) and belongs to it;
-// OK then ends the program at once. Each start has a server of its own, several side by side,
-// so that the starts take a minute rather than five.
+// it is there once, on show, above the start window (which stays on top) and belongs to it
+// (WM_TRANSIENT_FOR), which holds whether or not the window manager had activated the start
+// window when the message came; OK then ends the program at once and leaves nothing on screen.
+// Each start has a server of its own, several side by side, so that the twenty starts take
+// about a minute and a half rather than eight.
 
 namespace {
 
 constexpr int kStarts = 20;
 constexpr int kServers = 5;
 constexpr int kUnanswered = 16000; // ms, past the start window's 15 s
+// What an automatic launch would bring up comes some seconds after the start window's 15 s: it
+// builds the table of contents first. The message stays unanswered until then as well.
+constexpr int kLaunchShown = 15000 + 6000; // ms from the start window's appearance
 constexpr int kGone = 2000; // ms from OK to the end of the program
 const char kBoxTitle[] = "Tarnwick";
 const char kStartTitle[] = "Tarnwick Version 5.0";
@@ -48,13 +54,12 @@ QString describe(Refused refused)
 class XServer
 {
 public:
-    explicit XServer(const QStringList &options)
+    XServer()
     {
         // The command prints the display it was given and waits until its input closes.
         m_process.start(QStringLiteral(WITH_X_SERVER),
-                        options
-                            + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                                          QStringLiteral("echo \"$DISPLAY\"; read -r _")});
+                        {QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("echo \"$DISPLAY\"; read -r _")});
         QElapsedTimer waited;
         waited.start();
         while (!m_process.canReadLine() && waited.elapsed() < 30000
@@ -246,7 +251,8 @@ QString refusedStart(const QString &display, Refused refused)
     QTemporaryDir home;
     const QString data = home.filePath(QStringLiteral("Documents/Marrowdale Data"));
     const QString runtime = home.filePath(QStringLiteral("runtime"));
-    if (!QDir().mkpath(data) || !QDir().mkdir(runtime))
+    if (!QDir().mkpath(data)
+        || !QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return QStringLiteral("cannot make the fresh HOME");
     const QString database = data + QStringLiteral("/MOX5D.rsd");
     switch (refused) {
@@ -273,6 +279,12 @@ QString refusedStart(const QString &display, Refused refused)
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // As with-x-server has it for this group: under the address sanitizer leaks are the headless
+    // suite's to check, and the X keyboard library trips the strict string check.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + u':')
+                           + QStringLiteral("detect_leaks=0:strict_string_checks=0"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -289,10 +301,26 @@ QString refusedStart(const QString &display, Refused refused)
     XView x(display);
     if (!x.connected())
         return failed(QStringLiteral("cannot reach the X server"));
+    // The start window's timer starts as it opens.
+    if (!await(30000, [&] { return !x.titled(QString::fromLatin1(kStartTitle)).isEmpty(); }))
+        return failed(QStringLiteral("no start window came up"));
+    QElapsedTimer sinceStartWindow;
+    sinceStartWindow.start();
     if (!await(30000, [&] { return !x.titled(QString::fromLatin1(kBoxTitle)).isEmpty(); }))
         return failed(QStringLiteral("no message came up"));
-    // Unanswered past the automatic launch: nothing more may come up meanwhile.
-    QThread::msleep(kUnanswered);
+    // Unanswered past the automatic launch and what it would bring up: nothing more may come
+    // up meanwhile.
+    const qint64 unanswered
+        = std::max(sinceStartWindow.elapsed() + kUnanswered, qint64(kLaunchShown));
+    qint64 second = -1; // when a second message came up, after the start window
+    while (sinceStartWindow.elapsed() < unanswered) {
+        if (second < 0 && x.titled(QString::fromLatin1(kBoxTitle)).size() > 1)
+            second = sinceStartWindow.elapsed();
+        QThread::msleep(100);
+    }
+    if (second >= 0)
+        return failed(QStringLiteral("a second message came up %1 s after the start window")
+                          .arg(double(second) / 1000, 0, 'f', 1));
 
     if (program.state() != QProcess::Running)
         return failed(QStringLiteral("the program ended before the message was answered"));
@@ -316,12 +344,12 @@ QString refusedStart(const QString &display, Refused refused)
     if (!await(5000, [&] { return x.activeWindow() == box; }))
         return failed(QStringLiteral("the message cannot take the focus"));
     x.pressReturn(box);
-    QElapsedTimer sinceOk;
-    sinceOk.start();
     if (!program.waitForFinished(kGone))
         return failed(QStringLiteral("the program is still running 2 s after OK"));
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() == 0)
         return failed(QStringLiteral("the program ended with %1").arg(program.exitCode()));
+    if (!await(kGone, [&] { return x.stacking().isEmpty(); }))
+        return failed(QStringLiteral("windows are left on screen"));
     return {};
 }
 
@@ -339,7 +367,7 @@ private Q_SLOTS:
         for (int server = 0; server < kServers; ++server) {
             servers.push_back(std::async(std::launch::async, [server] {
                 QStringList failures;
-                XServer x({});
+                XServer x;
                 if (x.display().isEmpty())
                     return QStringList{QStringLiteral("no X server came up:\n") + x.log()};
                 for (int start = server; start < kStarts; start += kServers) {
@@ -356,7 +384,12 @@ private Q_SLOTS:
         QStringList failures;
         for (auto &server : servers)
             failures << server.get();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+        // Each on its own: a long failure text is cut short in the test log.
+        for (const QString &failure : std::as_const(failures))
+            qInfo().noquote() << failure;
+        QVERIFY2(
+            failures.isEmpty(),
+            qPrintable(QStringLiteral("%1 of %2 starts failed").arg(failures.size()).arg(kStarts)));
     }
 };
 

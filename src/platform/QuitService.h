@@ -30,5 +30,6 @@ void Quit(int exitCode = 0);
 // the call, while the message is still up, so that nothing that runs meanwhile (a timer, a
 // launch) opens a window or says more. A second call does nothing.
 void Abort(int exitCode, const QString &message);
-// Whether the program is ending through Abort: nothing more is to be shown or asked.
+// Whether the program is ending through Abort: nothing more is to be shown or asked than its
+// message.
 bool aborting();

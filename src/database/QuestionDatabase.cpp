@@ -2,7 +2,6 @@
 
 #include "Database.h"
 #include "Folders.h"
-#include "MessageService.h"
 #include "QuitService.h"
 
 #include <QDebug>
@@ -138,8 +137,7 @@ bool QuestionDatabase::connectOrAbort(Database &db)
         return false;
     if (connect(db))
         return true;
-    MsgBox(QStringLiteral("Cannot open the database.  Aborting."));
-    Abort(1);
+    Abort(1, QStringLiteral("Cannot open the database.  Aborting."));
     return false;
 }
 

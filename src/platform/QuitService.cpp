@@ -1,5 +1,7 @@
 #include "QuitService.h"
 
+#include "MessageService.h"
+
 #include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -23,12 +25,13 @@ void Quit(int exitCode)
     QuitService::current().quit(exitCode);
 }
 
-void Abort(int exitCode)
+void Abort(int exitCode, const QString &message)
 {
     QuitService &service = QuitService::current();
     if (service.m_aborting)
         return;
     service.m_aborting = true;
+    MsgBox(message);
     // The queued quit comes only after the handler that failed has returned; until then no
     // window of a program that is ending may stay in sight.
     for (QWidget *window : QApplication::topLevelWidgets())

@@ -2,6 +2,8 @@
 
 #include "Service.h"
 
+#include <QString>
+
 // Ends the program. The request is queued, so that it also works before the event loop
 // runs and the handler that asked finishes first.
 class QuitService : public Service<QuitService>
@@ -16,15 +18,18 @@ protected:
     void forgetAbort() { m_aborting = false; }
 
 private:
-    friend void Abort(int exitCode);
+    friend void Abort(int exitCode, const QString &message);
     friend bool aborting();
     bool m_aborting = false;
 };
 
 void Quit(int exitCode = 0);
 
-// Ends the program after a failure that has been reported: every window leaves the screen at
-// once, and the program ends with `exitCode` as Quit does. A second call does nothing.
-void Abort(int exitCode);
-// Whether the program is ending through Abort: nothing more is to be shown or asked.
+// Ends the program after a failure: says `message`, then every window leaves the screen at once
+// and the program ends with `exitCode` as Quit does. The program is ending from the moment of
+// the call, while the message is still up, so that nothing that runs meanwhile (a timer, a
+// launch) opens a window or says more. A second call does nothing.
+void Abort(int exitCode, const QString &message);
+// Whether the program is ending through Abort: nothing more is to be shown or asked than its
+// message.
 bool aborting();

@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "QuitService.h"
+
 Timer::Timer(QObject *parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &Timer::fire);
@@ -39,5 +41,9 @@ void Timer::fire()
         m_timer.stop();
         m_mode = Off;
     }
+    // A program that is ending after a failure launches nothing more, not even while its
+    // message is still up.
+    if (aborting())
+        return;
     Q_EMIT Action();
 }

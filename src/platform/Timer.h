@@ -4,7 +4,8 @@
 #include <QTimer>
 
 // A timer with the design's modes: off, single (fires once, then turns off) and multiple
-// (fires every period until turned off).
+// (fires every period until turned off). Once the program is ending through Abort, a timer's
+// action no longer runs.
 class Timer : public QObject
 {
     Q_OBJECT

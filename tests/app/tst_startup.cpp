@@ -94,7 +94,8 @@ private Q_SLOTS:
 
     // A database that cannot be opened is said once, as the start window gets ready, and
     // the program ends at once with nothing left on screen: neither the launch nor the
-    // automatic launch later brings the message back or shows a window.
+    // automatic launch, while the message is up or later, brings the message back or shows a
+    // window, and the start window stays on show behind the message until it is answered.
     void refusedDatabaseIsSaidOnceAndEndsTheProgram_data()
     {
         QTest::addColumn<QByteArray>("file"); // what stands at the database's place
@@ -118,7 +119,16 @@ private Q_SLOTS:
             bad.write(file);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open")));
-        frmSplash *splash = frmSplash::instance();
+        QPointer<frmSplash> splash;
+        bool behindTheMessage = false;
+        messages.whileShown = [&](const QString &) {
+            QVERIFY(splash);
+            splash->control<Timer>(QStringLiteral("Timer1"))->fire();
+            splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
+            QCoreApplication::processEvents();
+            behindTheMessage = splash && splash->isVisible();
+        };
+        splash = frmSplash::instance();
         if (drawn)
             QTRY_VERIFY(!messages.shown.isEmpty());
         splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
@@ -126,6 +136,7 @@ private Q_SLOTS:
 
         QCOMPARE(messages.shown,
                  QStringList{QStringLiteral("Cannot open the database.  Aborting.")});
+        QVERIFY(behindTheMessage);
         QCOMPARE(quits.codes.size(), 1);
         QVERIFY(quits.codes.first() != 0);
         for (const QWidget *window : QApplication::topLevelWidgets())

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTextDocument>
 
 #include <functional>
@@ -372,6 +373,52 @@ private Q_SLOTS:
         QVERIFY(watched && !watched->isCounting());
         QTest::qWait(20);
         QCOMPARE(fired, 0);
+    }
+
+    // A box belongs to a window of the program, so that the window manager keeps it in front
+    // of that window: the active one, or, while none is active (before the window manager has
+    // activated the first window, or while another program has the focus), a window on show,
+    // one that stays on top (the start window) first.
+    void aBoxBelongsToAWindowOnShow_data()
+    {
+        QTest::addColumn<bool>("anyActive");
+        QTest::addColumn<bool>("staysOnTop"); // a window on show stays on top of the others
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("the active window") << true << true << QStringLiteral("ordinary");
+        QTest::newRow("none active: the one on top") << false << true << QStringLiteral("on top");
+        QTest::newRow("none active: one on show") << false << false << QStringLiteral("ordinary");
+    }
+    void aBoxBelongsToAWindowOnShow()
+    {
+        QFETCH(bool, anyActive);
+        QFETCH(bool, staysOnTop);
+        QFETCH(QString, owner);
+        QWidget hidden;
+        hidden.setObjectName(QStringLiteral("hidden"));
+        QWidget ordinary;
+        ordinary.setObjectName(QStringLiteral("ordinary"));
+        QWidget onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        onTop.setObjectName(QStringLiteral("on top"));
+        onTop.setVisible(staysOnTop);
+        ordinary.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ordinary));
+        if (!anyActive) {
+            QApplication::setActiveWindow(nullptr);
+            QVERIFY(!QApplication::activeWindow());
+        }
+
+        // Qt's headless platform says so of every dialog it shows.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+        QString parent = QStringLiteral("(none)");
+        QTimer::singleShot(0, this, [&parent] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            if (box->parentWidget())
+                parent = box->parentWidget()->objectName();
+            box->button(QMessageBox::Ok)->click();
+        });
+        MsgBox(QStringLiteral("Something to say."));
+        QCOMPARE(parent, owner);
     }
 
     void aMissingSoundIsSilent()

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records every message and question and answers the questions from a script (Yes when
 // the script has run out). Installs itself for its lifetime.
 class ScriptedMessages : public MessageService
@@ -13,7 +15,12 @@ public:
     ScriptedMessages() { install(this); }
     ~ScriptedMessages() override { install(nullptr); }
 
-    void message(const QString &text) override { shown << text; }
+    void message(const QString &text) override
+    {
+        shown << text;
+        if (whileShown)
+            whileShown(text);
+    }
     bool askYesNo(const QString &text) override
     {
         asked << text;
@@ -28,6 +35,8 @@ public:
     }
 
     QStringList shown;
+    // Runs while a message is up, as a timer or the user might act meanwhile.
+    std::function<void(const QString &text)> whileShown;
     QStringList asked;
     QList<bool> answers;
 };

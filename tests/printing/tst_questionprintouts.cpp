@@ -370,17 +370,12 @@ private Q_SLOTS:
         QFETCH(QString, job);
         if (pdftotextProgram().isEmpty())
             QSKIP("poppler-utils is not installed");
-        const auto words = [](const char *prefix, int count) {
-            QStringList list;
-            for (int n = 1; n <= count; ++n)
-                list << QLatin1String(prefix) + QString::number(n);
-            return list.join(u' ');
-        };
         updateFirst(QStringLiteral("Key"),
                     QStringLiteral("UPDATE Questions SET Question = ?, A = ?, B = ?, C = ?, D = ?, "
                                    "Memo = ? WHERE Question = 'Key one?'"),
-                    {words("q", 40) + u' ' + QString(300, u'i'), words("a", 30), words("b", 30),
-                     words("c", 30), words("d", 30), words("n", 60)});
+                    {numberedWords("q", 40) + u' ' + QString(300, u'i'), numberedWords("a", 30),
+                     numberedWords("b", 30), numberedWords("c", 30), numberedWords("d", 30),
+                     numberedWords("n", 60)});
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("margin.pdf"));
         {

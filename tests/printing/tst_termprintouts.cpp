@@ -389,14 +389,8 @@ private Q_SLOTS:
         QFETCH(QString, job);
         if (pdftotextProgram().isEmpty())
             QSKIP("poppler-utils is not installed");
-        const auto words = [](const char *prefix, int count) {
-            QStringList list;
-            for (int n = 1; n <= count; ++n)
-                list << QLatin1String(prefix) + QString::number(n);
-            return list.join(u' ');
-        };
-        const QByteArray term = (words("t", 30) + u' ' + QString(200, u'i')).toUtf8();
-        const QByteArray def = (words("d", 50) + u' ' + QString(200, u'i')).toUtf8();
+        const QByteArray term = (numberedWords("t", 30) + u' ' + QString(200, u'i')).toUtf8();
+        const QByteArray def = (numberedWords("d", 50) + u' ' + QString(200, u'i')).toUtf8();
         replaceTerms({{term.constData(), def.constData(), "C1"}, {"Short", "Brief", "C1"}});
         Database db;
         Fixture::connect(db);

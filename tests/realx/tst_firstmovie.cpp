@@ -138,16 +138,4 @@ private:
     RecordingSpeech m_speech;
 };
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    prepareTestEnvironment(home);
-    // The X server and window manager that with-x-server started, not the headless platform.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    FirstMovieTest test;
-    return TestMain::run(&test, argc, argv, false);
-}
-
-#include "tst_firstmovie.moc"
+TARNWICK_REALX_TEST_MAIN(FirstMovieTest)

@@ -238,16 +238,4 @@ private:
     RecordingMedia m_media;
 };
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    prepareTestEnvironment(home);
-    // The X server and window manager that with-x-server started, not the headless platform.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    StackingTest test;
-    return TestMain::run(&test, argc, argv, false);
-}
-
-#include "tst_stacking.moc"
+TARNWICK_REALX_TEST_MAIN(StackingTest)

@@ -555,19 +555,14 @@ private Q_SLOTS:
         QFETCH(QString, d);
         if (pdftotextProgram().isEmpty())
             QSKIP("poppler-utils is not installed");
-        const auto words = [](const char *prefix, int count) {
-            QStringList list;
-            for (int n = 1; n <= count; ++n)
-                list << QLatin1String(prefix) + QString::number(n);
-            return list.join(u' ');
-        };
         m_main = openTestWindow(kBank, kWalk);
         Fixture::connect(m_db);
         QVERIFY(m_db.SQLExecute(
             QStringLiteral("UPDATE Questions SET Question = ?, A = ?, B = ?, C = ?, D = ?, "
                            "Answer = ?, Memo = ? WHERE Question = ?"),
-            {words("q", 40) + u' ' + QString(300, u'i'), words("a", 30), words("b", 30),
-             words("c", 30), d.isEmpty() ? words("d", 30) : d, letter, words("n", 60),
+            {numberedWords("q", 40) + u' ' + QString(300, u'i'), numberedWords("a", 30),
+             numberedWords("b", 30), numberedWords("c", 30),
+             d.isEmpty() ? numberedWords("d", 30) : d, letter, numberedWords("n", 60),
              QStringLiteral("Q1?")}));
         m_main->ReloadChapter();
         frmRead *review = frmRead::instance();

@@ -87,3 +87,12 @@ inline qreal rightmost(const QList<PdfWord> &words)
         right = qMax(right, word.box.right());
     return right;
 }
+
+// `count` numbered words, "a1 a2 …", whose wrap points a test can tell apart.
+inline QString numberedWords(const char *prefix, int count)
+{
+    QStringList list;
+    for (int n = 1; n <= count; ++n)
+        list << QLatin1String(prefix) + QString::number(n);
+    return list.join(u' ');
+}

@@ -51,18 +51,24 @@ inline int run(QObject *test, int argc, char **argv, bool warningsFail)
 
 } // namespace TestMain
 
-#define TARNWICK_TEST_MAIN_WITH(TestClass, warningsFail)                                           \
+#define TARNWICK_TEST_MAIN_ON(TestClass, warningsFail, platform)                                   \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         QTemporaryDir home;                                                                        \
         prepareTestEnvironment(home);                                                              \
+        qputenv("QT_QPA_PLATFORM", platform);                                                      \
         QApplication app(argc, argv);                                                              \
         app.setQuitOnLastWindowClosed(false);                                                      \
         TestClass test;                                                                            \
         return TestMain::run(&test, argc, argv, warningsFail);                                     \
     }
 
+#define TARNWICK_TEST_MAIN_WITH(TestClass, warningsFail)                                           \
+    TARNWICK_TEST_MAIN_ON(TestClass, warningsFail, "offscreen")
+
 #define TARNWICK_TEST_MAIN(TestClass) TARNWICK_TEST_MAIN_WITH(TestClass, false)
 // For tests of windows: any warning that the test does not expect fails it (see
 // TestMain::failOnWarning).
 #define TARNWICK_WINDOW_TEST_MAIN(TestClass) TARNWICK_TEST_MAIN_WITH(TestClass, true)
+// For the tests on the X server and window manager that with-x-server started.
+#define TARNWICK_REALX_TEST_MAIN(TestClass) TARNWICK_TEST_MAIN_ON(TestClass, false, "xcb")

@@ -70,10 +70,10 @@ public:
     // commits and so meet the lock held every time for the whole timeout.
     void waitWhenBusy();
 
-    // SQLite's busy handler sleeps and polls rather than queueing the waiters, so while other
-    // programs write steadily one waiter can miss every turn for the whole busy timeout. A
-    // unit of work refused so is tried again, whole, up to this many times in all, after a
-    // short pause of random length so that the waiters fall out of step.
+    // Polling queues no one, so while other programs write steadily a waiter can still miss
+    // every turn for the whole timeout. A unit of work refused so is tried again, whole, up
+    // to this many times in all, after a short pause of random length so that the waiters
+    // fall out of step.
     static constexpr int kBusyAttempts = 3;
 
     // Runs `attempt`, one whole unit of work on this connection: an outermost transaction,
@@ -84,10 +84,6 @@ public:
     // `attempt` must change nothing but the database, which a failed attempt leaves as it
     // was. Busy failures are logged only on the last attempt.
     bool whole(const std::function<bool()> &attempt);
-
-    // The result code of the latest failure in the current unit of work (SQLITE_OK when
-    // none failed), with SQLite's extended codes.
-    int lastFailure() const { return m_lastFailure; }
 
     // A table or column name of the program, quoted for SQL text.
     static QString quoted(const QString &identifier);
@@ -103,6 +99,7 @@ private:
     sqlite3 *m_db;
     // Since when the current statement has been waiting for a lock.
     QElapsedTimer m_waiting;
+    // The result code of the latest failure in the unit of work under way, extended.
     int m_lastFailure = 0;
     // The attempt of the unit of work under way; 0 outside one.
     int m_attempt = 0;

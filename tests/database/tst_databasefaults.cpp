@@ -294,8 +294,10 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("taken %1 ms after it was freed").arg(delays.at(1))));
     }
 
-    // Three programs adding study time as fast as they can, each opening a fresh connection
-    // now and then: no add and no connection is refused, and every minute is counted.
+    // Three programs adding study time with a millisecond between two adds (no program adds
+    // sooner; one that takes the lock again within microseconds of freeing it can keep it
+    // from a waiter however that polls), each opening a fresh connection now and then: no
+    // add and no connection is refused, and every minute is counted.
     void studyTimeAddsUpUnderConcurrentWriters()
     {
         constexpr int kWriters = 3;
@@ -306,7 +308,7 @@ private Q_SLOTS:
             writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             writer->start(QStringLiteral(STUDYTIME_WRITER),
                           {Folders::databaseFile(), QStringLiteral("Cold"), QString::number(kAdds),
-                           QStringLiteral("100")});
+                           QStringLiteral("100"), QStringLiteral("1")});
             QVERIFY(writer->waitForStarted());
         }
         for (const auto &writer : writers) {

@@ -122,11 +122,14 @@ bool updateAll(Database &db, const QList<QString> &statements)
 
 // `head` + the chapter's WHERE clause, run in one transaction with the read of the
 // chapter's spellings, so that a failed read changes nothing and says so.
-bool updateChapter(Database &db, const QString &head, const QString &chapter, SqlParams params = {})
+bool updateChapter(Database &db, const QString &head, const QString &chapter,
+                   const SqlParams &params = {})
 {
     return Transaction::run(db, [&] {
-        const std::optional<QString> where = whereNarrowed(db, {}, chapter, params);
-        return where && db.SQLExecute(head + *where, params);
+        // The spellings join the caller's values afresh on each run of the transaction.
+        SqlParams values = params;
+        const std::optional<QString> where = whereNarrowed(db, {}, chapter, values);
+        return where && db.SQLExecute(head + *where, values);
     });
 }
 

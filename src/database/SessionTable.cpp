@@ -27,28 +27,29 @@ QString SessionTable::save(Database &db, const RecordSet &questions, const Sessi
         QStringLiteral("Teach"),    QStringLiteral("FF")};
     if (questions.RecordCount() == 0)
         return {};
-    Transaction tx(db);
-    if (!tx.isOpen())
-        return {};
-    // A number guessed without the stored ones could file this session beside another.
-    const QString number = nextSessionNumber(db);
-    if (number.isEmpty())
-        return {};
-    for (int row = 0; row < questions.RecordCount(); ++row) {
-        DatabaseRecord record;
-        for (const QString &column : copied)
-            record.Column(column, questions.valueAt(row, column).trimmed());
-        record.Column(QStringLiteral("Right"), info.Right.trimmed());
-        record.Column(QStringLiteral("Wrong"), info.Wrong.trimmed());
-        record.Column(QStringLiteral("Score"), info.Score.trimmed());
-        record.Column(QStringLiteral("Date"), info.Date.trimmed());
-        record.Column(QStringLiteral("Time"), info.Time.trimmed());
-        record.Column(QStringLiteral("Bookmark"), number);
-        record.Column(QStringLiteral("MarkLast"), info.MarkLast.trimmed());
-        if (db.InsertRecord(kTable, record) < 0)
-            return {};
-    }
-    return tx.commit() ? number : QString();
+    QString number;
+    const bool saved = Transaction::run(db, [&] {
+        // A number guessed without the stored ones could file this session beside another.
+        number = nextSessionNumber(db);
+        if (number.isEmpty())
+            return false;
+        for (int row = 0; row < questions.RecordCount(); ++row) {
+            DatabaseRecord record;
+            for (const QString &column : copied)
+                record.Column(column, questions.valueAt(row, column).trimmed());
+            record.Column(QStringLiteral("Right"), info.Right.trimmed());
+            record.Column(QStringLiteral("Wrong"), info.Wrong.trimmed());
+            record.Column(QStringLiteral("Score"), info.Score.trimmed());
+            record.Column(QStringLiteral("Date"), info.Date.trimmed());
+            record.Column(QStringLiteral("Time"), info.Time.trimmed());
+            record.Column(QStringLiteral("Bookmark"), number);
+            record.Column(QStringLiteral("MarkLast"), info.MarkLast.trimmed());
+            if (db.InsertRecord(kTable, record) < 0)
+                return false;
+        }
+        return true;
+    });
+    return saved ? number : QString();
 }
 
 std::optional<QList<SessionEntry>> SessionTable::list(Database &db)

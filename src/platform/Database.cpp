@@ -70,11 +70,18 @@ bool Database::Connect()
         return false;
     }
     // Another program's write lock is waited for a few seconds before a write gives up.
-    sqlite3_busy_timeout(raw, 5000);
+    conn->waitWhenBusy();
     registerUnicodeUpper(raw);
-    // Reading the schema fails on a file that is not a database.
-    if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
-        != SQLITE_OK) {
+    // Reading the schema fails on a file that is not a database. It is the connection's
+    // first read, which other programs' writes can keep waiting like any other.
+    const bool readable = conn->whole([&] {
+        if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+            == SQLITE_OK)
+            return true;
+        conn->keepFailure();
+        return false;
+    });
+    if (!readable) {
         refuse(m_file, errorOf(raw));
         return false;
     }
@@ -118,29 +125,38 @@ RecordSet Database::read(const QString &table, const QString &sql, const SqlPara
 {
     if (!m_conn)
         return RecordSet::failure();
-    Statement stmt = m_conn->prepare(sql, params);
-    if (!stmt)
-        return RecordSet::failure();
-    return RecordSet::read(m_conn, table, std::move(stmt));
+    RecordSet rs;
+    m_conn->whole([&] {
+        Statement stmt = m_conn->prepare(sql, params);
+        rs = stmt ? RecordSet::read(m_conn, table, std::move(stmt)) : RecordSet::failure();
+        return !rs.failed();
+    });
+    return rs;
 }
 
 std::optional<QString> Database::readValue(const QString &sql, const SqlParams &params)
 {
     if (!m_conn)
         return std::nullopt;
-    const Statement stmt = m_conn->prepare(sql, params);
-    if (!stmt)
-        return std::nullopt;
-    const int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
-                                 sqlite3_column_bytes(stmt.get(), 0));
-    }
-    if (rc != SQLITE_DONE) {
-        m_conn->logError(sql);
-        return std::nullopt;
-    }
-    return QString();
+    std::optional<QString> value;
+    m_conn->whole([&] {
+        value.reset();
+        const Statement stmt = m_conn->prepare(sql, params);
+        if (!stmt)
+            return false;
+        const int rc = sqlite3_step(stmt.get());
+        if (rc == SQLITE_ROW) {
+            value = QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)),
+                sqlite3_column_bytes(stmt.get(), 0));
+        } else if (rc == SQLITE_DONE) {
+            value = QString();
+        } else {
+            m_conn->logError(sql);
+        }
+        return value.has_value();
+    });
+    return value;
 }
 
 std::optional<qint64> Database::readNumber(const QString &sql, const SqlParams &params)

@@ -1,11 +1,9 @@
 #include "DatabaseFaults.h"
 
-#include "SqliteConnection.h"
-
-#include <QDebug>
-
 #include <atomic>
 #include <mutex>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -14,6 +12,7 @@ struct Faults
     std::mutex mutex;
     int nth = 0; // 0: no statement by number
     QString matching;
+    int code = SQLITE_ERROR;
     int counted = 0;
     int failed = 0;
 };
@@ -26,12 +25,13 @@ Faults &faults()
     return f;
 }
 
-void arm(int nth, const QString &matching)
+void arm(int nth, const QString &matching, DatabaseFaults::Failure failure)
 {
     Faults &f = faults();
     const std::lock_guard lock(f.mutex);
     f.nth = nth;
     f.matching = matching;
+    f.code = failure == DatabaseFaults::Failure::Busy ? SQLITE_BUSY : SQLITE_ERROR;
     f.counted = 0;
     f.failed = 0;
     g_armed = true;
@@ -39,19 +39,19 @@ void arm(int nth, const QString &matching)
 
 } // namespace
 
-void DatabaseFaults::failNth(int n)
+void DatabaseFaults::failNth(int n, Failure failure)
 {
-    arm(qMax(1, n), {});
+    arm(qMax(1, n), {}, failure);
 }
 
-void DatabaseFaults::failMatching(const QString &text)
+void DatabaseFaults::failMatching(const QString &text, Failure failure)
 {
-    arm(0, text);
+    arm(0, text, failure);
 }
 
 void DatabaseFaults::countOnly()
 {
-    arm(0, {});
+    arm(0, {}, Failure::Error);
 }
 
 void DatabaseFaults::reset()
@@ -77,21 +77,19 @@ int DatabaseFaults::failureCount()
     return f.failed;
 }
 
-bool DatabaseFaults::fails(const QString &sql)
+int DatabaseFaults::failure(const QString &sql)
 {
     if (!g_armed.load(std::memory_order_relaxed))
-        return false;
+        return SQLITE_OK;
     Faults &f = faults();
     const std::lock_guard lock(f.mutex);
     if (!g_armed)
-        return false;
+        return SQLITE_OK;
     ++f.counted;
     const bool fail = (f.nth > 0 && f.counted == f.nth)
         || (!f.matching.isEmpty() && sql.contains(f.matching, Qt::CaseInsensitive));
     if (!fail)
-        return false;
+        return SQLITE_OK;
     ++f.failed;
-    if (SqliteConnection::logsErrors())
-        qWarning().noquote() << "SQL error: injected failure in" << sql.simplified();
-    return true;
+    return f.code;
 }

@@ -7,7 +7,9 @@
 // process-wide and off until a test arms it; the program never does. A failed statement
 // behaves like any other failure of the database layer: a qWarning ("SQL error: injected
 // failure in ..."), an empty record set marked failed(), false from SQLExecute, -1 from
-// InsertRecord, no value from readValue.
+// InsertRecord, no value from readValue. Armed with Busy, the statement fails as when
+// another program held the database through the whole busy timeout ("SQL error: injected
+// busy database in ..."), which is tried again as a real one is.
 //
 // Every statement prepared through any connection counts, the savepoints that begin and
 // commit a Transaction included; its rollback does not count and never fails here: the
@@ -22,11 +24,13 @@
 class DatabaseFaults
 {
 public:
+    enum class Failure { Error, Busy };
+
     // Fails the nth statement prepared from now on (1 is the next one), once.
-    static void failNth(int n);
+    static void failNth(int n, Failure failure = Failure::Error);
     // Fails every statement whose text contains `text` (without regard to case) until
     // disarmed.
-    static void failMatching(const QString &text);
+    static void failMatching(const QString &text, Failure failure = Failure::Error);
     // Fails nothing and counts the statements prepared from now on.
     static void countOnly();
     // Disarms the hook.
@@ -46,7 +50,8 @@ public:
         Scope &operator=(const Scope &) = delete;
     };
 
-    // Whether the hook fails this statement; asked by the connection before it prepares
-    // one. Costs one atomic read while the hook is off.
-    static bool fails(const QString &sql);
+    // The SQLite result code with which the hook fails this statement, 0 when it does not;
+    // asked by the connection before it prepares one. Costs one atomic read while the hook
+    // is off.
+    static int failure(const QString &sql);
 };

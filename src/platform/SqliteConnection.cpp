@@ -3,9 +3,12 @@
 #include "DatabaseFaults.h"
 
 #include <QDebug>
+#include <QRandomGenerator>
 
+#include <chrono>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -38,10 +41,76 @@ bool SqliteConnection::logsErrors()
     return g_unlogged == 0;
 }
 
-void SqliteConnection::logError(const QString &sql) const
+namespace {
+
+bool isBusy(int code)
 {
-    if (logsErrors())
-        qWarning().noquote() << "SQL error:" << sqlite3_errmsg(m_db) << "in" << sql.simplified();
+    return (code & 0xff) == SQLITE_BUSY;
+}
+
+} // namespace
+
+void SqliteConnection::logError(const QString &sql)
+{
+    fail(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db), sql);
+}
+
+void SqliteConnection::keepFailure()
+{
+    m_lastFailure = sqlite3_extended_errcode(m_db);
+}
+
+void SqliteConnection::fail(int code, const char *message, const QString &sql)
+{
+    m_lastFailure = code;
+    // A busy database is said once the unit of work has run out of attempts.
+    if (!logsErrors() || (isBusy(code) && m_attempt > 0 && m_attempt < kBusyAttempts))
+        return;
+    if (isBusy(code) && m_attempt > 0) {
+        qWarning().noquote() << "SQL error:" << message << "in" << sql.simplified() << "after"
+                             << kBusyAttempts << "attempts";
+    } else {
+        qWarning().noquote() << "SQL error:" << message << "in" << sql.simplified();
+    }
+}
+
+void SqliteConnection::waitWhenBusy()
+{
+    sqlite3_busy_handler(m_db, waitForLock, this);
+}
+
+int SqliteConnection::waitForLock(void *connection, int polls)
+{
+    QElapsedTimer &waiting = static_cast<SqliteConnection *>(connection)->m_waiting;
+    if (polls == 0)
+        waiting.start();
+    if (waiting.elapsed() >= kBusyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(QRandomGenerator::global()->bounded(1000, 10000)));
+    return 1;
+}
+
+bool SqliteConnection::beginsUnit() const
+{
+    return m_attempt == 0 && transactionDepth == 0 && sqlite3_get_autocommit(m_db) != 0;
+}
+
+bool SqliteConnection::whole(const std::function<bool()> &attempt)
+{
+    if (!beginsUnit())
+        return attempt();
+    bool done = false;
+    for (m_attempt = 1;; ++m_attempt) {
+        m_lastFailure = SQLITE_OK;
+        done = attempt();
+        if (done || !isBusy(m_lastFailure) || m_attempt == kBusyAttempts)
+            break;
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 30)));
+    }
+    m_attempt = 0;
+    return done;
 }
 
 QString SqliteConnection::quoted(const QString &identifier)
@@ -107,8 +176,10 @@ int bind(sqlite3_stmt *stmt, int index, const QVariant &value)
 
 Statement SqliteConnection::prepare(const QString &sql, const QList<QVariant> &params)
 {
-    if (DatabaseFaults::fails(sql))
+    if (const int injected = DatabaseFaults::failure(sql)) {
+        fail(injected, isBusy(injected) ? "injected busy database" : "injected failure", sql);
         return {};
+    }
     return prepareStatement(sql, params);
 }
 
@@ -124,11 +195,13 @@ Statement SqliteConnection::prepareStatement(const QString &sql, const QList<QVa
         return {};
     }
     if (!stmt || !onlyFiller(tail)) {
+        m_lastFailure = SQLITE_MISUSE;
         if (logsErrors())
             qWarning().noquote() << "SQL error: not exactly one statement in" << sql.simplified();
         return {};
     }
     if (sqlite3_bind_parameter_count(raw) != params.size()) {
+        m_lastFailure = SQLITE_RANGE;
         if (logsErrors())
             qWarning().noquote() << "SQL error: wrong number of values for" << sql.simplified();
         return {};
@@ -136,6 +209,7 @@ Statement SqliteConnection::prepareStatement(const QString &sql, const QList<QVa
     for (int i = 0; i < params.size(); ++i) {
         const int bound = bind(raw, i + 1, params.at(i));
         if (bound == SQLITE_MISMATCH || bound == SQLITE_RANGE) {
+            m_lastFailure = bound;
             if (logsErrors())
                 qWarning().noquote()
                     << "SQL error: value" << i + 1 << "of type" << params.at(i).typeName()
@@ -152,7 +226,7 @@ Statement SqliteConnection::prepareStatement(const QString &sql, const QList<QVa
 
 bool SqliteConnection::execute(const QString &sql, const QList<QVariant> &params)
 {
-    return run(prepare(sql, params), sql);
+    return whole([&] { return run(prepare(sql, params), sql); });
 }
 
 void SqliteConnection::rollBack(const QString &savepoint)

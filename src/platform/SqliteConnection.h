@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -40,7 +42,11 @@ public:
     // from an injected failure. Nothing is done once SQLite has rolled the transaction back
     // by itself (after a full disk or an I/O error), as no savepoint is left to name.
     void rollBack(const QString &savepoint);
-    void logError(const QString &sql) const;
+    // Keeps SQLite's result code of the statement that failed and logs its message.
+    void logError(const QString &sql);
+    // Keeps SQLite's result code of the statement that failed, for a caller that says
+    // what failed in its own words.
+    void keepFailure();
 
     // While one lives on this thread, failed statements are not logged (the injected ones
     // included): for a read whose failure its caller handles whole.
@@ -56,12 +62,45 @@ public:
     // Savepoints open on this connection.
     int transactionDepth = 0;
 
+    // Another program's lock is waited for this long before a statement is refused.
+    static constexpr int kBusyTimeoutMs = 5000;
+    // Waits for other programs' locks as sqlite3_busy_timeout does, polling at short
+    // intervals of random length: SQLite's own handler polls at fixed intervals, every
+    // 100 ms after the first few, which can fall in step with another program's steady
+    // commits and so meet the lock held every time for the whole timeout.
+    void waitWhenBusy();
+
+    // Polling queues no one, so while other programs write steadily a waiter can still miss
+    // every turn for the whole timeout. A unit of work refused so is tried again, whole, up
+    // to this many times in all, after a short pause of random length so that the waiters
+    // fall out of step.
+    static constexpr int kBusyAttempts = 3;
+
+    // Runs `attempt`, one whole unit of work on this connection: an outermost transaction,
+    // or a statement outside any transaction; it answers whether it succeeded. While it
+    // fails because the database is busy it runs again, up to kBusyAttempts times; any other
+    // failure ends it at once. Inside a transaction or another unit it runs once, as the
+    // enclosing unit is the one tried again (SQLite may have rolled the transaction back).
+    // `attempt` must change nothing but the database, which a failed attempt leaves as it
+    // was. Busy failures are logged only on the last attempt.
+    bool whole(const std::function<bool()> &attempt);
+
     // A table or column name of the program, quoted for SQL text.
     static QString quoted(const QString &identifier);
 
 private:
     Statement prepareStatement(const QString &sql, const QList<QVariant> &params);
     bool run(Statement stmt, const QString &sql);
+    void fail(int code, const char *message, const QString &sql);
+    bool beginsUnit() const;
+
+    static int waitForLock(void *connection, int polls);
 
     sqlite3 *m_db;
+    // Since when the current statement has been waiting for a lock.
+    QElapsedTimer m_waiting;
+    // The result code of the latest failure in the unit of work under way, extended.
+    int m_lastFailure = 0;
+    // The attempt of the unit of work under way; 0 outside one.
+    int m_attempt = 0;
 };

@@ -23,6 +23,12 @@ Transaction::Transaction(Database &db)
     }
 }
 
+bool Transaction::whole(Database &db, const std::function<bool()> &attempt)
+{
+    const std::shared_ptr<SqliteConnection> conn = db.m_conn;
+    return conn ? conn->whole(attempt) : attempt();
+}
+
 Transaction::~Transaction()
 {
     rollback();

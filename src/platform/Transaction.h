@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class Database;
@@ -25,14 +26,20 @@ public:
 
     // Runs `work` in one transaction and commits when it returns true. False, with nothing
     // changed, when the transaction cannot begin, `work` returns false or the commit fails.
+    // The outermost transaction is a unit of work (SqliteConnection::whole): refused by a
+    // busy database, it rolls back and runs again from the start, so `work` may run more
+    // than once and must change nothing but the database.
     template<typename Work>
     static bool run(Database &db, Work &&work)
     {
-        Transaction tx(db);
-        return tx.isOpen() && work() && tx.commit();
+        return whole(db, [&] {
+            Transaction tx(db);
+            return tx.isOpen() && work() && tx.commit();
+        });
     }
 
 private:
+    static bool whole(Database &db, const std::function<bool()> &attempt);
     void end();
 
     std::shared_ptr<SqliteConnection> m_conn;

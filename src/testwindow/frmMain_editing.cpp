@@ -475,11 +475,11 @@ void frmMain::cmdSave_Action()
     const bool added = AddMode;
     bool stored = false;
     if (added) {
-        Transaction tx(MOX5D);
-        rowid = QuestionTable::insert(MOX5D, fields);
-        // Every position of the whole bank has its Mark row.
-        stored = rowid >= 0 && MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, kAll))
-            && tx.commit();
+        stored = Transaction::run(MOX5D, [&] {
+            rowid = QuestionTable::insert(MOX5D, fields);
+            // Every position of the whole bank has its Mark row.
+            return rowid >= 0 && MarkTable::topUp(MOX5D, QuestionTable::count(MOX5D, kAll));
+        });
     } else {
         stored = QuestionTable::save(rs, fields, fieldText(QStringLiteral("lblX")));
     }

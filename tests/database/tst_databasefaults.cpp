@@ -2,17 +2,28 @@
 #include "Database.h"
 #include "DatabaseFaults.h"
 #include "Fixture.h"
+#include "Folders.h"
 #include "MarkTable.h"
+#include "QuestionDatabase.h"
 #include "QuestionTable.h"
 #include "SessionTable.h"
+#include "SqliteConnection.h"
 #include "TableText.h"
 #include "TestMain.h"
 #include "Transaction.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -42,6 +53,7 @@ bool done(ChapterTable::Change change)
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(DatabaseFaults::Failure)
 
 // Every write of the chapter operations, the memory clears and the study time, with each
 // of its statements failed in turn: the operation reports the failure and changes nothing,
@@ -140,32 +152,174 @@ private Q_SLOTS:
         QVERIFY(snapshot() != before);
     }
 
-    // Two programs adding study time at the same moment: each add waits for the other's
-    // write lock rather than being refused, and every minute is counted.
+    // Every write again, with each of its statements in turn refused once by a busy
+    // database: the whole transaction runs again from its start and does exactly what it
+    // does without a fault. A busy statement is never tried again on its own in the middle
+    // of a transaction, which SQLite may have rolled back.
+    void aBusyDatabaseRunsTheWholeWriteAgain_data() { everyFailedStatementChangesNothing_data(); }
+    void aBusyDatabaseRunsTheWholeWriteAgain()
+    {
+        QFETCH(Operation, operation);
+        const QString file = Folders::databaseFile();
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        const auto restore = [&] {
+            m_db.reset();
+            QFile copy(file);
+            QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(copy.write(before), before.size());
+            copy.close();
+            m_db = std::make_unique<Database>();
+            Fixture::connect(*m_db);
+        };
+
+        const DatabaseFaults::Scope faults;
+        DatabaseFaults::countOnly();
+        QVERIFY(operation(db()));
+        const int statements = DatabaseFaults::statementCount();
+        DatabaseFaults::reset();
+        const QStringList expected = snapshot();
+
+        for (int n = 1; n <= statements; ++n) {
+            restore();
+            DatabaseFaults::failNth(n, DatabaseFaults::Failure::Busy);
+            const bool done = operation(db());
+            QCOMPARE(DatabaseFaults::failureCount(), 1);
+            DatabaseFaults::reset();
+            QVERIFY2(done, qPrintable(QStringLiteral("statement %1 of %2").arg(n).arg(statements)));
+            QVERIFY2(snapshot() == expected,
+                     qPrintable(QStringLiteral("statement %1 of %2").arg(n).arg(statements)));
+        }
+    }
+
+    // A database that stays busy is given up after a bounded number of whole attempts, and
+    // the failure is said; any other failure is never tried again. Nothing is changed.
+    void aWriteGivesUpAfterBoundedAttempts_data()
+    {
+        QTest::addColumn<DatabaseFaults::Failure>("failure");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("busy") << DatabaseFaults::Failure::Busy << SqliteConnection::kBusyAttempts
+                              << QStringLiteral("SQL error: injected busy database in UPDATE "
+                                                "Chapters .* after %1 attempts")
+                                     .arg(SqliteConnection::kBusyAttempts);
+        QTest::newRow("another failure")
+            << DatabaseFaults::Failure::Error << 1
+            << QStringLiteral("SQL error: injected failure in UPDATE Chapters");
+    }
+    void aWriteGivesUpAfterBoundedAttempts()
+    {
+        QFETCH(DatabaseFaults::Failure, failure);
+        QFETCH(int, attempts);
+        QFETCH(QString, message);
+        const QStringList before = snapshot();
+        const DatabaseFaults::Scope faults;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        DatabaseFaults::failMatching(QStringLiteral("UPDATE Chapters SET Minutes"), failure);
+        QVERIFY(!ChapterTable::addTimes(db(), QStringLiteral("Burns"), {58, 1}));
+        QCOMPARE(DatabaseFaults::failureCount(), attempts);
+        // Each attempt began, failed at its update and rolled back.
+        QCOMPARE(DatabaseFaults::statementCount(), 2 * attempts);
+        DatabaseFaults::reset();
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Another program holds the database for longer than the busy timeout, though not for
+    // as long as the attempts last: a connection's first read and an add of study time
+    // both wait it out.
+    void aLockHeldPastTheBusyTimeoutIsWaitedOut()
+    {
+        sqlite3 *holder = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(Folders::databaseFile()).constData(), &holder),
+                 SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> closer(holder, sqlite3_close);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        Database late;
+        bool connected = false;
+        bool added = false;
+        std::thread opener([&] { connected = QuestionDatabase::connect(late); });
+        std::thread adder([&] {
+            added = ChapterTable::addTimes(db(), QStringLiteral("Cold"), {1, 0});
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+        const int committed = sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        opener.join();
+        adder.join();
+        QCOMPARE(committed, SQLITE_OK);
+        QVERIFY2(connected, "the first read gave up");
+        QVERIFY2(added, "the add gave up");
+        QCOMPARE(ChapterTable::studyTime(late, QStringLiteral("Cold")).minutes, qint64(1));
+    }
+
+    // A lock freed by another program is taken within a few milliseconds, however long it
+    // was held: the waiter polls at short intervals, where polling every 100 ms could fall
+    // in step with another program's commits and never find the lock free.
+    void aFreedLockIsTakenAtOnce()
+    {
+        sqlite3 *holder = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(Folders::databaseFile()).constData(), &holder),
+                 SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> closer(holder, sqlite3_close);
+        QList<qint64> delays;
+        for (int trial = 0; trial < 3; ++trial) {
+            QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            QElapsedTimer clock;
+            clock.start();
+            std::atomic<qint64> asked{-1};
+            qint64 read = -1;
+            std::thread reader([&] {
+                asked = clock.elapsed();
+                if (db().readNumber(QStringLiteral("SELECT count(*) FROM Chapters")))
+                    read = clock.elapsed();
+            });
+            while (asked < 0)
+                std::this_thread::yield();
+            // Freed 52 ms after one of the 100 ms polls that SQLite's own handler makes
+            // once its first few have taken 228 ms, and 48 ms before the next.
+            std::this_thread::sleep_until(
+                std::chrono::steady_clock::now()
+                + std::chrono::milliseconds(580 - clock.elapsed() + asked));
+            const qint64 freed = clock.elapsed();
+            const int committed = sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+            reader.join();
+            QCOMPARE(committed, SQLITE_OK);
+            QVERIFY(read >= 0);
+            delays << read - freed;
+        }
+        std::sort(delays.begin(), delays.end());
+        QVERIFY2(delays.at(1) < 25,
+                 qPrintable(QStringLiteral("taken %1 ms after it was freed").arg(delays.at(1))));
+    }
+
+    // Three programs adding study time with a millisecond between two adds (no program adds
+    // sooner; one that takes the lock again within microseconds of freeing it can keep it
+    // from a waiter however that polls), each opening a fresh connection now and then: no
+    // add and no connection is refused, and every minute is counted.
     void studyTimeAddsUpUnderConcurrentWriters()
     {
-        constexpr int kAdds = 300;
-        Database first;
-        Database second;
-        Fixture::connect(first);
-        Fixture::connect(second);
-        std::atomic<int> added{0};
-        const auto writer = [&added](Database *db) {
-            for (int i = 0; i < kAdds; ++i) {
-                if (ChapterTable::addTimes(*db, QStringLiteral("Cold"), {1, 0}))
-                    ++added;
-                // A pause as between two sessions, so that the other writer mostly gets its
-                // turn within the busy timeout.
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        };
-        std::thread one(writer, &first);
-        std::thread other(writer, &second);
-        one.join();
-        other.join();
-        QCOMPARE(added.load(), 2 * kAdds);
+        constexpr int kWriters = 3;
+        constexpr int kAdds = 1000;
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            auto &writer = writers.emplace_back(std::make_unique<QProcess>());
+            writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            writer->start(QStringLiteral(STUDYTIME_WRITER),
+                          {Folders::databaseFile(), QStringLiteral("Cold"), QString::number(kAdds),
+                           QStringLiteral("100"), QStringLiteral("1")});
+            QVERIFY(writer->waitForStarted());
+        }
+        for (const auto &writer : writers) {
+            QVERIFY(writer->waitForFinished(300000));
+            QCOMPARE(writer->exitCode(), 0);
+            // The adds refused, then the connections refused.
+            QCOMPARE(QString::fromUtf8(writer->readAllStandardOutput()).trimmed(),
+                     QStringLiteral("0 0"));
+        }
         const StudyTime total = ChapterTable::studyTime(db(), QStringLiteral("Cold"));
-        QCOMPARE(total.hours * 60 + total.minutes, qint64(added));
+        QCOMPARE(total.hours * 60 + total.minutes, qint64(kWriters * kAdds));
     }
 
     // One program's transaction reads, then holds on for some seconds before it writes; the

@@ -139,3 +139,4 @@ private:
 };
 
 TARNWICK_REALX_TEST_MAIN(FirstMovieTest)
+#include "tst_firstmovie.moc"

@@ -239,3 +239,4 @@ private:
 };
 
 TARNWICK_REALX_TEST_MAIN(StackingTest)
+#include "tst_stacking.moc"

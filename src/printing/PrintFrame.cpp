@@ -199,12 +199,12 @@ void ItemPages::room(qreal height)
         breakPage();
 }
 
-void ItemPages::line(const QString &text, qreal wrap, int blankLines)
+void ItemPages::line(const QString &text, int blankLines)
 {
     // An item may outgrow the reserve it was measured with (long notes): it goes on over
     // the page break rather than over the footer.
     const qreal height = page().TextHeight();
-    for (const QString &part : page().wrap(text, wrap)) {
+    for (const QString &part : page().wrap(text, width())) {
         room(height);
         page().DrawString(part, m_run.leftMargin(), m_y);
         m_y += height;

@@ -129,9 +129,9 @@ public:
     void fit(qreal need, const QString &laterTitle, qreal bodySize);
     // Starts a new page when `height` more below y would reach below the body's bottom.
     void room(qreal height);
-    // Draws `text` at (margin, y) wrapped at `wrap`, line by line, each line that would reach
-    // the footer on a new page; then moves y down by `blankLines` line heights more.
-    void line(const QString &text, qreal wrap, int blankLines = 0);
+    // Draws `text` at (margin, y) wrapped at the page's width(), line by line, each line that
+    // would reach the footer on a new page; then moves y down by `blankLines` line heights more.
+    void line(const QString &text, int blankLines = 0);
     void advance(qreal height) { m_y += height; }
     // The width that body lines wrap at on this page (PrintRun::bodyWidth).
     qreal width() const { return m_run.bodyWidth(); }

@@ -71,9 +71,9 @@ void frmBuild::cmdPrintPictures_Action()
         }
         items.fit(block, question.Field(QStringLiteral("Chapter")), settings.printSize);
 
-        items.line(first, items.width(), 1);
+        items.line(first, 1);
         for (int option = 0; option < 4; ++option)
-            items.line(options.at(option), items.width(), option == 3 ? 1 : 0);
+            items.line(options.at(option), option == 3 ? 1 : 0);
         if (!picture.isNull()) {
             page.DrawPicture(picture, kLeftMargin, items.y(), pictureSize.width(),
                              pictureSize.height());

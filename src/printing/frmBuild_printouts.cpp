@@ -84,7 +84,7 @@ void printQuestionItems(frmBuild &window, const QString &name,
         PrinterGraphics &page = items.page();
         items.fit(page.StringHeight(first, items.width()) + kReserveLines * page.TextHeight(),
                   settings.title, settings.printSize);
-        items.line(first, items.width(), 1);
+        items.line(first, 1);
         drawRest(items, question);
     });
     if (done)
@@ -93,15 +93,15 @@ void printQuestionItems(frmBuild &window, const QString &name,
 
 void printTest(frmBuild &window, const TestForm &form)
 {
-    printQuestionItems(
-        window, QString::fromLatin1(form.name), [&](ItemPages &items, const RecordSet &question) {
-            for (int option = 0; option < 4; ++option)
-                items.line(optionLine(question, option), items.width(), option == 3 ? 1 : 0);
-            for (const AfterLine &line : form.after)
-                items.line(QString::fromLatin1(line.prefix)
-                               + question.Field(QString::fromLatin1(line.field)),
-                           items.width(), 1);
-        });
+    printQuestionItems(window, QString::fromLatin1(form.name),
+                       [&](ItemPages &items, const RecordSet &question) {
+                           for (int option = 0; option < 4; ++option)
+                               items.line(optionLine(question, option), option == 3 ? 1 : 0);
+                           for (const AfterLine &line : form.after)
+                               items.line(QString::fromLatin1(line.prefix)
+                                              + question.Field(QString::fromLatin1(line.field)),
+                                          1);
+                       });
 }
 
 } // namespace
@@ -129,9 +129,8 @@ void frmBuild::PushButton1_Action()
         *this, QStringLiteral("Print Question And Correct Answer"),
         [](ItemPages &items, const RecordSet &question) {
             for (const KeyLine &line : keyLines(question))
-                items.line(optionLine(question, line.option), items.width(), line.blankLines);
-            items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")),
-                       items.width(), 1);
+                items.line(optionLine(question, line.option), line.blankLines);
+            items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")), 1);
         });
 }
 

@@ -35,7 +35,7 @@ void frmBuild::AnswerSheet()
         // A later page is titled with the chapter of the question that opens it.
         items.fit(page.StringHeight(row, items.width()) + kReserveLines * page.TextHeight(),
                   question.Field(QStringLiteral("Chapter")), kBodySize);
-        items.line(row, items.width(), 1);
+        items.line(row, 1);
     });
     if (done)
         run->finish();

@@ -93,7 +93,7 @@ void printEntries(frmBuild &window, const QString &name, int reserveLines,
         PrinterGraphics &page = items.page();
         items.fit(page.StringHeight(line, items.width()) + reserveLines * page.TextHeight(),
                   settings.title, settings.printSize);
-        items.line(line, items.width(), 1);
+        items.line(line, 1);
         if (underline) {
             const qreal wrap = run->bodyWidth(kUnderlineWrap);
             items.room(page.StringHeight(kUnderline, wrap));

@@ -23,12 +23,12 @@ void printAnswer(ItemPages &items, const RecordSet &question)
         return;
     const QString d = question.Field(QStringLiteral("D"));
     if (correct < 3) {
-        items.line(optionLine(question, correct), items.width(), 2);
+        items.line(optionLine(question, correct), 2);
     } else if (d.compare(QLatin1String("All the above."), Qt::CaseInsensitive) != 0) {
-        items.line(optionLine(question, 3), items.width(), 1);
+        items.line(optionLine(question, 3), 1);
     } else {
         for (int option = 0; option < 3; ++option)
-            items.line(optionLine(question, option), items.width());
+            items.line(optionLine(question, option));
         // The room below D is measured on a longer line than the one drawn, so a large
         // print size leaves more room there than the D line takes.
         PrinterGraphics &page = items.page();
@@ -70,10 +70,9 @@ void frmRead::printReview(frmBuild &centre, frmMain &test)
         PrinterGraphics &page = items.page();
         items.fit(page.StringHeight(first, items.width()) + kReserveLines * page.TextHeight(),
                   settings.title, settings.printSize);
-        items.line(first, items.width(), 1);
+        items.line(first, 1);
         printAnswer(items, question);
-        items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")),
-                   items.width(), 1);
+        items.line(QStringLiteral("Notes) ") + question.Field(QStringLiteral("Memo")), 1);
     });
     if (done)
         run->finish();

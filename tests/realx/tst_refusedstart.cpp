@@ -60,27 +60,66 @@ public:
         m_process.start(QStringLiteral(WITH_X_SERVER),
                         {QStringLiteral("sh"), QStringLiteral("-c"),
                          QStringLiteral("echo \"$DISPLAY\"; read -r _")});
+        // with-x-server gives the server and the window manager 20 s each before it gives up
+        // and says why; this waits past both.
         QElapsedTimer waited;
         waited.start();
-        while (!m_process.canReadLine() && waited.elapsed() < 30000
+        while (!m_process.canReadLine() && waited.elapsed() < 45000
                && m_process.state() != QProcess::NotRunning)
             m_process.waitForReadyRead(1000);
         m_display = QString::fromLatin1(m_process.readLine()).trimmed();
+        if (m_display.isEmpty())
+            m_why = QStringLiteral("after %1 s, %2\n%3")
+                        .arg(double(waited.elapsed()) / 1000, 0, 'f', 1)
+                        .arg(state(), QString::fromLocal8Bit(m_process.readAllStandardError()));
     }
     ~XServer()
     {
         m_process.closeWriteChannel();
+        if (m_process.waitForFinished(10000))
+            return;
+        // Ended rather than killed, so that with-x-server takes its server down with it.
+        m_process.terminate();
         if (!m_process.waitForFinished(10000))
             m_process.kill();
+        m_process.waitForFinished();
     }
     // Empty when the server did not come up.
     QString display() const { return m_display; }
-    QString log() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+    // Why the server did not come up.
+    QString why() const { return m_why; }
 
 private:
+    // What became of with-x-server.
+    QString state() const
+    {
+        if (m_process.error() == QProcess::FailedToStart)
+            return QStringLiteral("with-x-server did not start: ") + m_process.errorString();
+        if (m_process.state() != QProcess::NotRunning)
+            return QStringLiteral("with-x-server still waiting");
+        if (m_process.exitStatus() == QProcess::CrashExit)
+            return QStringLiteral("with-x-server was killed");
+        return QStringLiteral("with-x-server ended with %1").arg(m_process.exitCode());
+    }
+
     QProcess m_process;
     QString m_display;
+    QString m_why;
 };
+
+// A server that came up, given a few tries: the test is about the program, and a server that
+// does not come up (which has been seen once in a loaded CI run, saying nothing) is the
+// machine's. Each failed try is told in the test log; null when none came up.
+std::unique_ptr<XServer> upServer(QStringList &tries)
+{
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        auto server = std::make_unique<XServer>();
+        if (!server->display().isEmpty())
+            return server;
+        tries << QStringLiteral("X server, try %1: %2").arg(attempt).arg(server->why());
+    }
+    return nullptr;
+}
 
 // What the window manager keeps about the windows on one display, read straight from the
 // server, and a key pressed in a window.
@@ -363,27 +402,31 @@ private Q_SLOTS:
     void saidOnceInFrontAndEndsAtOk()
     {
         // The starts go round the three refusals; each server takes its share in turn.
-        std::vector<std::future<QStringList>> servers;
+        std::vector<std::future<std::pair<QStringList, QStringList>>> servers; // tries, failures
         for (int server = 0; server < kServers; ++server) {
             servers.push_back(std::async(std::launch::async, [server] {
                 QStringList failures;
-                XServer x;
-                if (x.display().isEmpty())
-                    return QStringList{QStringLiteral("no X server came up:\n") + x.log()};
+                QStringList tries;
+                const std::unique_ptr<XServer> x = upServer(tries);
                 for (int start = server; start < kStarts; start += kServers) {
                     const Refused refused = Refused(start % 3);
-                    const QString failure = refusedStart(x.display(), refused);
+                    const QString failure = x ? refusedStart(x->display(), refused)
+                                              : QStringLiteral("no X server came up");
                     if (!failure.isEmpty())
                         failures << QStringLiteral("start %1 (%2): %3")
                                         .arg(start + 1)
                                         .arg(describe(refused), failure);
                 }
-                return failures;
+                return std::pair{tries, failures};
             }));
         }
         QStringList failures;
-        for (auto &server : servers)
-            failures << server.get();
+        for (auto &server : servers) {
+            const auto [tries, failed] = server.get();
+            for (const QString &tried : tries)
+                qInfo().noquote() << tried;
+            failures << failed;
+        }
         // Each on its own: a long failure text is cut short in the test log.
         for (const QString &failure : std::as_const(failures))
             qInfo().noquote() << failure;

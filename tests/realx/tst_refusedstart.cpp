@@ -108,8 +108,8 @@ private:
 };
 
 // A server that came up, given a few tries: the test is about the program, and a server that
-// does not come up (which has been seen once in a loaded CI run, saying nothing) is the
-// machine's. Each failed try is told in the test log; null when none came up.
+// does not come up is the machine's (servers-come-up checks the servers themselves). Each
+// failed try is told in the test log; null when none came up.
 std::unique_ptr<XServer> upServer(QStringList &tries)
 {
     for (int attempt = 1; attempt <= 3; ++attempt) {

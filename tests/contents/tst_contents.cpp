@@ -497,8 +497,9 @@ private:
     }
     QString stored(const char *sql, const QString &value = {})
     {
-        return m_db.selectValue(QString::fromLatin1(sql),
-                                value.isNull() ? SqlParams{} : SqlParams{value});
+        return m_db
+            .readValue(QString::fromLatin1(sql), value.isNull() ? SqlParams{} : SqlParams{value})
+            .value_or(QString());
     }
     QStringList minutesStored()
     {

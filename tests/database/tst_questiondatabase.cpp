@@ -160,8 +160,9 @@ private Q_SLOTS:
             Database linked;
             linked.setDatabaseFile(folder + QStringLiteral("/elsewhere/bank.rsd"));
             QVERIFY(linked.Connect());
-            QCOMPARE(linked.selectValue(QStringLiteral("SELECT User FROM Settings1")),
-                     QStringLiteral("linked"));
+            QCOMPARE(
+                linked.readValue(QStringLiteral("SELECT User FROM Settings1")).value_or(QString()),
+                QStringLiteral("linked"));
         }
     }
 
@@ -240,7 +241,7 @@ private Q_SLOTS:
         Fixture::exec(Folders::databaseFile(), QStringLiteral("DROP INDEX QuestionsByChapter"));
         Database db;
         QVERIFY(QuestionDatabase::connect(db));
-        QCOMPARE(db.selectValue(indexed), QStringLiteral("1"));
+        QCOMPARE(db.readValue(indexed).value_or(QString()), QStringLiteral("1"));
     }
 
     void connectOrAbortConnectsQuietly()
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(QuestionDatabase::connectOrAbort(db));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(quit.codes.isEmpty());
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT First FROM Settings1")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT First FROM Settings1")).value_or(QString()),
                  QStringLiteral("Ann"));
     }
 

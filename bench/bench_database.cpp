@@ -445,9 +445,10 @@ int main(int argc, char **argv)
         [&](int) {
             Database checked;
             checked.setDatabaseFile(scratch);
-            return qint64(checked.Connect()
-                          && checked.selectValue(QStringLiteral("PRAGMA quick_check"))
-                              == QLatin1String("ok"));
+            return qint64(
+                checked.Connect()
+                && checked.readValue(QStringLiteral("PRAGMA quick_check")).value_or(QString())
+                    == QLatin1String("ok"));
         },
         [&](int) {
             Database opened;

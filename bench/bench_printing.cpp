@@ -288,7 +288,8 @@ int main(int argc, char **argv)
             QTextStream(stderr) << "cannot open the bank" << Qt::endl;
             return 2;
         }
-        chapter = db.selectValue(QStringLiteral("SELECT Chapter FROM Questions ORDER BY rowid"));
+        chapter = db.readValue(QStringLiteral("SELECT Chapter FROM Questions ORDER BY rowid"))
+                      .value_or(QString());
         db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE rowid IN "
                                      "(SELECT rowid FROM Questions ORDER BY rowid LIMIT ?)"),
                       {chapter, kQuestions});

@@ -30,17 +30,31 @@ bool QuestionDatabase::installShipped()
     if (somethingAt(target))
         return true;
     const QString shipped = Folders::appFolder() + QStringLiteral("/MOX5D.rsd");
+    const auto refused = [&](const QString &reason) {
+        qWarning().noquote() << "Cannot install" << shipped << "as" << target << ":" << reason;
+    };
+    if (!QDir().mkpath(Folders::dataFolder())) {
+        refused(QStringLiteral("its folder cannot be made"));
+        return false;
+    }
     QFile source(shipped);
-    if (!QDir().mkpath(Folders::dataFolder()) || !source.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Cannot install" << shipped << "as" << target;
+    if (!source.open(QIODevice::ReadOnly)) {
+        refused(source.errorString());
         return false;
     }
     // Written to a temporary file and renamed, so that a half-written copy never
     // stands where the program looks for its database.
     QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) != source.size()
-        || somethingAt(target) || !copy.commit()) {
-        qWarning().noquote() << "Cannot install" << shipped << "as" << target;
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) != source.size()) {
+        refused(copy.errorString());
+        return somethingAt(target);
+    }
+    if (somethingAt(target)) {
+        refused(QStringLiteral("another file stands there now"));
+        return true;
+    }
+    if (!copy.commit()) {
+        refused(copy.errorString());
         return somethingAt(target);
     }
     return true;

@@ -165,11 +165,6 @@ std::optional<qint64> Database::readNumber(const QString &sql, const SqlParams &
     return value ? std::optional<qint64>(val(*value)) : std::nullopt;
 }
 
-QString Database::selectValue(const QString &sql, const SqlParams &params)
-{
-    return readValue(sql, params).value_or(QString());
-}
-
 bool Database::SQLExecute(const QString &sql, const SqlParams &params)
 {
     return m_conn && m_conn->execute(sql, params);

@@ -56,9 +56,6 @@ public:
     std::optional<QString> readValue(const QString &sql, const SqlParams &params = {});
     // The leading whole number of readValue ("" and "E" are 0), for counts and sums.
     std::optional<qint64> readNumber(const QString &sql, const SqlParams &params = {});
-    // As readValue, with a failure read as empty text: only for reads whose failure
-    // changes nothing that is shown or stored.
-    QString selectValue(const QString &sql, const SqlParams &params = {});
 
     // Runs a statement that returns no rows; false when it fails.
     bool SQLExecute(const QString &sql, const SqlParams &params = {});

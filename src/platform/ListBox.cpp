@@ -179,7 +179,9 @@ void ListBox::setCursorRow(int row)
     QListWidgetItem *it = item(row);
     if (!it)
         return;
-    // A list on show scrolls to its new current row; this one stays where it is.
+    // A list on show scrolls to its new current row; this one stays where it is. Qt's view
+    // scrolls there (QAbstractItemView::currentChanged) only while autoScroll is on, which is
+    // documented for drags alone: the list's test checks that it still governs this.
     const bool scrolls = hasAutoScroll();
     setAutoScroll(false);
     setCurrentItem(it, QItemSelectionModel::NoUpdate);

@@ -83,6 +83,7 @@ void frmInput::build()
             .tabIndex(9),
         ControlDesign::textField("txtInput", {179, 84, 62, 20})
             .align(Qt::AlignHCenter | Qt::AlignVCenter)
+            .acceptTabs()
             .tabIndex(7),
         ControlDesign::label("lblTitle", {20, 22, 381, 25})
             .text("lblTitle")
@@ -91,13 +92,6 @@ void frmInput::build()
     });
     on(QStringLiteral("cmdOK"), &PushButton::Action, this, &frmInput::cmdOK_Action);
     on(QStringLiteral("cmdCancel"), &PushButton::Action, this, &frmInput::cmdCancel_Action);
-    // The entry takes Tab as text rather than moving on.
-    onKeyDown(QStringLiteral("txtInput"), [this](const QString &key) {
-        if (key != QLatin1String("\t"))
-            return false;
-        txtInput()->insert(key);
-        return true;
-    });
 }
 
 void frmInput::Event_Open()

@@ -131,6 +131,9 @@ private Q_SLOTS:
         splash = frmSplash::instance();
         if (drawn)
             QTRY_VERIFY(!messages.shown.isEmpty());
+        // A refusal that took the start window away fails here rather than on its first use,
+        // so that the other cases still run.
+        QVERIFY(splash);
         splash->control<PushButton>(QStringLiteral("cmdLaunch"))->Push();
         splash->control<Timer>(QStringLiteral("Timer1"))->fire();
 

@@ -285,6 +285,34 @@ private Q_SLOTS:
         QCOMPARE(contents->txtK()->text(), chapter);
     }
 
+    // A chapter made current by another window (the results window, the chooser, the end of a
+    // test: each sets txtK and txtChapter and pushes cmdGet) shows its own study time as stored
+    // then, however the other window spells its name; "All" and a chapter without a row show
+    // none.
+    void studyTimeOfAChapterMadeCurrentElsewhere()
+    {
+        frmContents *contents = frmContents::instance();
+        QCOMPARE(contents->txtK()->text(), QStringLiteral("Walls"));
+        // Time added to Roofs since the opening, as by a test in another program.
+        QVERIFY(m_db.SQLExecute(
+            QStringLiteral("UPDATE Chapters SET Minutes = '17', Hours = '3' WHERE Chapter = ?"),
+            {QStringLiteral("Roofs")}));
+        for (const char *current : {"Roofs", "Walls", "All", "empty", "ROOFS", "Gone", "walls"}) {
+            const QString chapter = QString::fromLatin1(current);
+            contents->txtK()->setText(chapter);
+            contents->txtChapter()->setText(chapter);
+            contents->cmdGet()->Push();
+            const RecordSet row = m_db.query(QStringLiteral("SELECT Minutes, Hours FROM Chapters "
+                                                            "WHERE UPPER(Chapter) = UPPER(?)"),
+                                             {chapter});
+            QVERIFY(!row.failed());
+            QCOMPARE((QStringList{chapter, contents->txtMinutes()->text(),
+                                  contents->txtHours()->text()}),
+                     (QStringList{chapter, row.Field(QStringLiteral("Minutes")),
+                                  row.Field(QStringLiteral("Hours"))}));
+        }
+    }
+
     void studyTimeResets_data()
     {
         QTest::addColumn<QString>("item");
@@ -497,8 +525,9 @@ private:
     }
     QString stored(const char *sql, const QString &value = {})
     {
-        return m_db.selectValue(QString::fromLatin1(sql),
-                                value.isNull() ? SqlParams{} : SqlParams{value});
+        return m_db
+            .readValue(QString::fromLatin1(sql), value.isNull() ? SqlParams{} : SqlParams{value})
+            .value_or(QString());
     }
     QStringList minutesStored()
     {

@@ -274,10 +274,13 @@ private Q_SLOTS:
     {
         choose(QStringLiteral("Roofs"));
         run(Operation::Copy, QStringLiteral("Walls"));
-        QCOMPARE(m_db.selectValue(QStringLiteral(
-                     "SELECT Picture || '|' || Video || '|' || COALESCE(X, '') || '|' || Remember "
-                     "FROM Questions WHERE rowid = 6")),
-                 QStringLiteral("roof.jpg|roof.mov||R"));
+        QCOMPARE(
+            m_db
+                .readValue(QStringLiteral(
+                    "SELECT Picture || '|' || Video || '|' || COALESCE(X, '') || '|' || Remember "
+                    "FROM Questions WHERE rowid = 6"))
+                .value_or(QString()),
+            QStringLiteral("roof.jpg|roof.mov||R"));
         choose(QStringLiteral("Walls"));
         QCOMPARE(frmContents::instance()->txtN()->text(), QStringLiteral("0"));
     }

@@ -46,10 +46,10 @@ const QString kUnreadable = QStringLiteral("The questions could not be read.");
 void corruptQuestionsPage(Database &db)
 {
     const qint64 root
-        = db.selectValue(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"),
-                         {QStringLiteral("Questions")})
-              .toLongLong();
-    const qint64 pageSize = db.selectValue(QStringLiteral("PRAGMA page_size")).toLongLong();
+        = db.readNumber(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"),
+                        {QStringLiteral("Questions")})
+              .value_or(-1);
+    const qint64 pageSize = db.readNumber(QStringLiteral("PRAGMA page_size")).value_or(-1);
     db.Disconnect();
     QFile file(Folders::databaseFile());
     QVERIFY(file.open(QIODevice::ReadWrite));

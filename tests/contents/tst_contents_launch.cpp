@@ -359,7 +359,8 @@ private Q_SLOTS:
         QVERIFY(!m_contents->cmdCharts()->isHidden());
         Database db;
         Fixture::connect(db);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid"))
+                     .value_or(QString()),
                  QStringLiteral("Ann O'Neil"));
 
         // The name given is the one the reports print.
@@ -384,7 +385,7 @@ private:
     {
         Database db;
         Fixture::connect(db);
-        return db.selectValue(QString::fromLatin1(sql));
+        return db.readValue(QString::fromLatin1(sql)).value_or(QString());
     }
 
     // A row of the chapter list, or "All" through Find All.

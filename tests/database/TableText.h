@@ -35,21 +35,26 @@ inline QStringList columnOf(const RecordSet &rs, const QString &column)
 // One stored value, read directly.
 inline QString stored(Database &db, const char *table, const char *column, qint64 rowid)
 {
-    return db.selectValue(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                              .arg(QLatin1String(column), QLatin1String(table)),
-                          {rowid});
+    return db
+        .readValue(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                       .arg(QLatin1String(column), QLatin1String(table)),
+                   {rowid})
+        .value_or(QString());
 }
 
 // "null", "text", ... of one stored value: an empty text and NULL read alike otherwise.
 inline QString storedType(Database &db, const char *table, const char *column, qint64 rowid)
 {
-    return db.selectValue(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = ?")
-                              .arg(QLatin1String(column), QLatin1String(table)),
-                          {rowid});
+    return db
+        .readValue(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = ?")
+                       .arg(QLatin1String(column), QLatin1String(table)),
+                   {rowid})
+        .value_or(QString());
 }
 
 inline int rowCount(Database &db, const char *table)
 {
-    return db.selectValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+    return db.readValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+        .value_or(QString())
         .toInt();
 }

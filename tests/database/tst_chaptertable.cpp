@@ -454,9 +454,10 @@ private Q_SLOTS:
         QCOMPARE(total.hours, 2);
 
         QVERIFY(ChapterTable::resetAllStudyTimes(*m_db));
-        QCOMPARE(m_db->selectValue(QStringLiteral("SELECT count(*) FROM Chapters WHERE "
-                                                  "typeof(Minutes) = 'text' AND Minutes = '' AND "
-                                                  "typeof(Hours) = 'text' AND Hours = ''")),
+        QCOMPARE(m_db->readValue(QStringLiteral("SELECT count(*) FROM Chapters WHERE "
+                                                "typeof(Minutes) = 'text' AND Minutes = '' AND "
+                                                "typeof(Hours) = 'text' AND Hours = ''"))
+                     .value_or(QString()),
                  QStringLiteral("4"));
     }
 

@@ -380,7 +380,8 @@ private Q_SLOTS:
         QVERIFY(Transaction::run(db(), [this] {
             return db().SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '2'"));
         }));
-        QCOMPARE(db().selectValue(QStringLiteral("SELECT group_concat(Line) FROM Chapters")),
+        QCOMPARE(db().readValue(QStringLiteral("SELECT group_concat(Line) FROM Chapters"))
+                     .value_or(QString()),
                  QStringLiteral("2,2,2"));
     }
 };

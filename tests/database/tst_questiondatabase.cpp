@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -74,6 +76,60 @@ private Q_SLOTS:
         QCOMPARE(contents(Folders::databaseFile()), before);
         QCOMPARE(QDir(Folders::dataFolder()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"MOX5D.rsd"});
+    }
+
+    // A place that refuses the shipped copy gets none, and the terminal line says why.
+    void refusedInstallationSaysWhy_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("reason"); // a pattern
+        QTest::newRow("read-only folder") << "read-only"
+                                          << ".*denied.*";
+        QTest::newRow("a file where the folder goes") << "file"
+                                                      << "its folder cannot be made";
+        QTest::newRow("no shipped copy") << "unshipped"
+                                         << "No such file or directory";
+    }
+    void refusedInstallationSaysWhy()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, reason);
+        const QByteArray appFolder = qgetenv("TARNWICK_APP_DIR");
+        QTemporaryDir unshipped;
+        if (refusal == QLatin1String("unshipped"))
+            qputenv("TARNWICK_APP_DIR", QFile::encodeName(unshipped.path()));
+        if (refusal == QLatin1String("file"))
+            writeFile(Folders::dataFolder(), "not a folder");
+        else
+            QVERIFY(QDir().mkpath(Folders::dataFolder()));
+        const QString shipped = Folders::appFolder() + QStringLiteral("/MOX5D.rsd");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Cannot install %1 as %2 : %3$")
+                                   .arg(QRegularExpression::escape(shipped),
+                                        QRegularExpression::escape(Folders::databaseFile()),
+                                        reason)));
+        bool installed = true;
+        const QFile::Permissions writable = QFile::permissions(Folders::dataFolder());
+        if (refusal == QLatin1String("read-only")) {
+            // Root writes in a read-only folder.
+            Fixture::withoutRootPrivileges([&] {
+                QVERIFY(QFile::setPermissions(Folders::dataFolder(),
+                                              writable & ~(QFile::WriteOwner | QFile::WriteUser)));
+                installed = QuestionDatabase::installShipped();
+            });
+            QVERIFY(QFile::setPermissions(Folders::dataFolder(), writable));
+        } else {
+            installed = QuestionDatabase::installShipped();
+        }
+        qputenv("TARNWICK_APP_DIR", appFolder);
+        QVERIFY(!installed);
+        if (refusal == QLatin1String("file")) {
+            QCOMPARE(contents(Folders::dataFolder()), QByteArray("not a folder"));
+            QVERIFY(QFile::remove(Folders::dataFolder()));
+            return;
+        }
+        QCOMPARE(QDir(Folders::dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void connectOrAbortRefusesAndQuits_data()
@@ -160,8 +216,9 @@ private Q_SLOTS:
             Database linked;
             linked.setDatabaseFile(folder + QStringLiteral("/elsewhere/bank.rsd"));
             QVERIFY(linked.Connect());
-            QCOMPARE(linked.selectValue(QStringLiteral("SELECT User FROM Settings1")),
-                     QStringLiteral("linked"));
+            QCOMPARE(
+                linked.readValue(QStringLiteral("SELECT User FROM Settings1")).value_or(QString()),
+                QStringLiteral("linked"));
         }
     }
 
@@ -240,7 +297,7 @@ private Q_SLOTS:
         Fixture::exec(Folders::databaseFile(), QStringLiteral("DROP INDEX QuestionsByChapter"));
         Database db;
         QVERIFY(QuestionDatabase::connect(db));
-        QCOMPARE(db.selectValue(indexed), QStringLiteral("1"));
+        QCOMPARE(db.readValue(indexed).value_or(QString()), QStringLiteral("1"));
     }
 
     void connectOrAbortConnectsQuietly()
@@ -252,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(QuestionDatabase::connectOrAbort(db));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(quit.codes.isEmpty());
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT First FROM Settings1")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT First FROM Settings1")).value_or(QString()),
                  QStringLiteral("Ann"));
     }
 

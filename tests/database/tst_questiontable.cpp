@@ -411,7 +411,8 @@ private Q_SLOTS:
         QVERIFY(QuestionTable::clearSnoop(*m_db));
         Database other;
         QVERIFY(QuestionDatabase::connect(other));
-        QCOMPARE(other.selectValue(QStringLiteral("SELECT group_concat(Snoop, '') FROM Questions")),
+        QCOMPARE(other.readValue(QStringLiteral("SELECT group_concat(Snoop, '') FROM Questions"))
+                     .value_or(QString()),
                  QString());
     }
 
@@ -527,8 +528,9 @@ private Q_SLOTS:
         QVERIFY(MarkTable::topUp(*m_db, rows));
         QCOMPARE(MarkTable::all(*m_db).rowids(), ids);
         QCOMPARE(tableText(*m_db, "Mark").mid(0, 3), before);
-        QCOMPARE(m_db->selectValue(QStringLiteral("SELECT count(*) FROM Mark WHERE ID > 5 AND "
-                                                  "COALESCE(XX, 'null') <> ''")),
+        QCOMPARE(m_db->readValue(QStringLiteral("SELECT count(*) FROM Mark WHERE ID > 5 AND "
+                                                "COALESCE(XX, 'null') <> ''"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
     }
 
@@ -557,7 +559,8 @@ private Q_SLOTS:
                  (QStringList{"X", "", "X"}));
         QVERIFY(MarkTable::clear(*m_db));
         QCOMPARE(columnOf(MarkTable::all(*m_db), QStringLiteral("XX")), (QStringList{"", "", ""}));
-        QCOMPARE(m_db->selectValue(QStringLiteral("SELECT count(*) FROM Mark WHERE XX = ''")),
+        QCOMPARE(m_db->readValue(QStringLiteral("SELECT count(*) FROM Mark WHERE XX = ''"))
+                     .value_or(QString()),
                  QStringLiteral("3"));
     }
 

@@ -16,6 +16,7 @@
 #include "WindowRegistry.h"
 
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <functional>
@@ -126,6 +127,33 @@ private Q_SLOTS:
         QCOMPARE(list.rowCells(0), (QStringList{"7", "9:05", "Burns"}));
         QCOMPARE(list.rowCells(1), QStringList());
         QCOMPARE(list.rowCells(2), QStringList());
+    }
+
+    // The cursor row of a list on show moves without choosing the row, telling a Change or
+    // scrolling the list, above or below what is in sight; a row chosen scrolls into sight.
+    void cursorRowMovesWithoutChoosingOrScrolling()
+    {
+        ListBox list;
+        for (int row = 0; row < 100; ++row)
+            list.addItem(QString::number(row));
+        list.resize(120, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QScrollBar *bar = list.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int inSight = bar->value();
+        int changes = 0;
+        connect(&list, &ListBox::Change, [&] { ++changes; });
+        for (const int row : {2, 97, 0, 99}) {
+            list.setCursorRow(row);
+            QCOMPARE(list.currentRow(), row);
+            QCOMPARE(bar->value(), inSight);
+            QCOMPARE(list.ListIndex(), -1);
+        }
+        QCOMPARE(changes, 0);
+        list.setCurrentRow(2);
+        QCOMPARE(list.ListIndex(), 2);
+        QVERIFY(bar->value() < inSight);
     }
 
     // Sorting ignores case and keeps equal texts in their order; tags travel with their

@@ -176,20 +176,21 @@ private Q_SLOTS:
         QVERIFY(rs.SetField(QStringLiteral("snoop"), QStringLiteral("C")));
         QVERIFY(rs.Update());
         QCOMPARE(rs.Field(QStringLiteral("Snoop")), QStringLiteral("C"));
-        QCOMPARE(
-            db.selectValue(QStringLiteral("SELECT group_concat(COALESCE(Snoop, '-'), ',') "
-                                          "FROM (SELECT Snoop FROM Questions ORDER BY rowid)")),
-            QStringLiteral("-,-,-,C"));
+        QCOMPARE(db.readValue(QStringLiteral("SELECT group_concat(COALESCE(Snoop, '-'), ',') "
+                                             "FROM (SELECT Snoop FROM Questions ORDER BY rowid)"))
+                     .value_or(QString()),
+                 QStringLiteral("-,-,-,C"));
 
         rs.MoveFirst();
         QVERIFY(rs.DeleteRecord());
         // The cursor moves on to the row that followed, which is still usable.
         QCOMPARE(rs.Field(QStringLiteral("Snoop")), QStringLiteral("C"));
         QCOMPARE(rs.RecordCount(), 1);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString()),
                  QStringLiteral("3"));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT Snoop FROM Questions WHERE Question = ?"),
-                                {QStringLiteral("same")}),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT Snoop FROM Questions WHERE Question = ?"),
+                              {QStringLiteral("same")})
+                     .value_or(QString()),
                  QStringLiteral("C"));
     }
 
@@ -205,9 +206,10 @@ private Q_SLOTS:
         record.Column(QStringLiteral("Question"), hostile);
         record.Column(QStringLiteral("Chapter"), QStringLiteral("Doctor's Orders"));
         QVERIFY(db.InsertRecord(QStringLiteral("Questions"), record) > 0);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT Question FROM Questions WHERE "
-                                               "UPPER(Chapter) = UPPER(?)"),
-                                {QStringLiteral("DOCTOR'S ORDERS")}),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT Question FROM Questions WHERE "
+                                             "UPPER(Chapter) = UPPER(?)"),
+                              {QStringLiteral("DOCTOR'S ORDERS")})
+                     .value_or(QString()),
                  hostile);
     }
 
@@ -215,13 +217,16 @@ private Q_SLOTS:
     {
         Database db;
         Fixture::connect(db);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
-                                               "UPPER(Chapter) = UPPER(?)"),
-                                {QStringLiteral("éCHO")}),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
+                                             "UPPER(Chapter) = UPPER(?)"),
+                              {QStringLiteral("éCHO")})
+                     .value_or(QString()),
                  QStringLiteral("2"));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT UPPER(?)"), {QStringLiteral("straße ñ a1")}),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT UPPER(?)"), {QStringLiteral("straße ñ a1")})
+                     .value_or(QString()),
                  QStringLiteral("STRASSE Ñ A1"));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT UPPER(NULL) IS NULL")), QStringLiteral("1"));
+        QCOMPARE(db.readValue(QStringLiteral("SELECT UPPER(NULL) IS NULL")).value_or(QString()),
+                 QStringLiteral("1"));
     }
 
     void transactionIsWholeOrNothing()
@@ -236,9 +241,10 @@ private Q_SLOTS:
             QVERIFY(db.Commit()); // harmless inside a transaction: it does not commit early
             // Leaving the scope without commit() undoes both.
         }
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Z'")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Z'"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString()),
                  QStringLiteral("4"));
         {
             Transaction outer(db);
@@ -249,12 +255,14 @@ private Q_SLOTS:
             }
             QVERIFY(outer.commit());
         }
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Y'")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Y'"))
+                     .value_or(QString()),
                  QStringLiteral("4"));
         // Committed work is visible to another connection at once.
         Database other;
         Fixture::connect(other);
-        QCOMPARE(other.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Y'")),
+        QCOMPARE(other.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Y'"))
+                     .value_or(QString()),
                  QStringLiteral("4"));
     }
 
@@ -314,24 +322,26 @@ private Q_SLOTS:
         }
         const int statements = DatabaseFaults::statementCount() + 1; // and the commit
         QCOMPARE(statements, 4);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString()),
                  QStringLiteral("4"));
         for (int n = 1; n <= statements; ++n) {
             DatabaseFaults::failNth(n);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("injected")));
             QVERIFY2(!Transaction::run(db, work), qPrintable(QString::number(n)));
             DatabaseFaults::reset();
-            QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'W'")),
+            QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'W'"))
+                         .value_or(QString()),
                      QStringLiteral("0"));
-            QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
-                     QStringLiteral("4"));
+            QCOMPARE(
+                db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString()),
+                QStringLiteral("4"));
             QVERIFY(db.Commit());
             Database other;
             Fixture::connect(other);
             QVERIFY(other.SQLExecute(QStringLiteral("UPDATE Questions SET Memo = 'free'")));
         }
         QVERIFY(Transaction::run(db, work));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString()),
                  QStringLiteral("3"));
     }
 
@@ -349,7 +359,8 @@ private Q_SLOTS:
         QVERIFY(rs.Update());
         Database db;
         Fixture::connect(db);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT X FROM Questions WHERE Question = 'q1'")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT X FROM Questions WHERE Question = 'q1'"))
+                     .value_or(QString()),
                  QStringLiteral("written late"));
     }
 
@@ -447,9 +458,10 @@ private Q_SLOTS:
         if (!runs)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("one statement")));
         QCOMPARE(db.SQLExecute(sql), runs);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Z'")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE X = 'Z'"))
+                     .value_or(QString()),
                  QString::number(runs ? 4 : 0));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString()),
                  QStringLiteral("4"));
     }
 
@@ -479,8 +491,9 @@ private Q_SLOTS:
         QCOMPARE(db.SQLExecute(QStringLiteral("UPDATE Questions SET X = ? WHERE Question = 'q1'"),
                                {value}),
                  !stored.isEmpty());
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT COALESCE(X, 'NULL') FROM Questions "
-                                               "WHERE Question = 'q1'")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT COALESCE(X, 'NULL') FROM Questions "
+                                             "WHERE Question = 'q1'"))
+                     .value_or(QString()),
                  stored.isEmpty() ? QStringLiteral("X") : stored);
     }
 
@@ -495,8 +508,9 @@ private Q_SLOTS:
             // The new connection has no transaction open: it commits at once and can begin
             // its own.
             QVERIFY(db.Commit());
-            QCOMPARE(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
-                                                   "X = 'old'")),
+            QCOMPARE(db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
+                                                 "X = 'old'"))
+                         .value_or(QString()),
                      QStringLiteral("0"));
             // The old transaction ends on its own connection: rolled back there, its lock
             // let go.
@@ -509,10 +523,13 @@ private Q_SLOTS:
         }
         Database other;
         Fixture::connect(other);
-        QCOMPARE(other.selectValue(QStringLiteral("SELECT group_concat(X) FROM Questions")),
+        QCOMPARE(other.readValue(QStringLiteral("SELECT group_concat(X) FROM Questions"))
+                     .value_or(QString()),
                  QStringLiteral("new,new,new"));
-        QCOMPARE(other.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
-                                                  "X = 'old'")),
+        QCOMPARE(other
+                     .readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE "
+                                               "X = 'old'"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
     }
 

@@ -623,10 +623,12 @@ private Q_SLOTS:
         QVERIFY(!WindowRegistry::isOpen<frmMain>());
         Database db;
         Fixture::connect(db);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter || '|' || Count FROM Settings1")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT Chapter || '|' || Count FROM Settings1"))
+                     .value_or(QString()),
                  QStringLiteral("Burns|0"));
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT Minutes FROM Chapters WHERE Chapter = "
-                                               "'Burns'")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT Minutes FROM Chapters WHERE Chapter = "
+                                             "'Burns'"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
     }
 

@@ -435,12 +435,14 @@ private Q_SLOTS:
 
         m_main->control<RadioButton>(QStringLiteral("optA"))->setValue(true);
         Fixture::connect(m_db);
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT group_concat(QNUM) FROM Questions "
-                                                 "WHERE Chapter = ? AND Snoop = ?"),
-                                  {QStringLiteral("C26"), QStringLiteral("A")}),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT group_concat(QNUM) FROM Questions "
+                                               "WHERE Chapter = ? AND Snoop = ?"),
+                                {QStringLiteral("C26"), QStringLiteral("A")})
+                     .value_or(QString()),
                  QString::number(shown));
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT group_concat(ID) FROM Mark WHERE XX = ?"),
-                                  {QStringLiteral("X")}),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT group_concat(ID) FROM Mark WHERE XX = ?"),
+                                {QStringLiteral("X")})
+                     .value_or(QString()),
                  QString::number(shown));
         QVERIFY(m_messages.shown.isEmpty());
     }

@@ -59,6 +59,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // The first conversion of a frame to a picture, which on GL sets up its converter, is
+        // as slow as on a slow machine: longer than the player waits for its hand-over.
+        qputenv("TARNWICK_FIRST_PICTURE_PAUSE_MS", "400");
         s_passOn = qInstallMessageHandler(record);
     }
     void cleanupTestCase()

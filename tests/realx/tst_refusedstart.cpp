@@ -17,8 +17,11 @@
 // program itself in a fresh process with a fresh HOME, alone on an X server with a window
 // manager. The message is left unanswered past the start window's automatic launch (15 s):
 // it is there once, on show, above the start window (which stays on top) and belongs to it
-// (WM_TRANSIENT_FOR), which holds whether or not the window manager had activated the start
-// window when the message came; OK then ends the program at once and leaves nothing on screen.
+// (WM_TRANSIENT_FOR); OK then ends the program at once and leaves nothing on screen. Here the
+// window manager has activated the start window by the time the message comes, so these starts
+// do not tell a box given to the active window from one given to a window on show; how the
+// owner is chosen while no window is active is checked in tests/platform/tst_windows.cpp
+// (aBoxBelongsToAWindowOnShow).
 // Each start has a server of its own, several side by side, so that the twenty starts take
 // about a minute and a half rather than eight.
 

@@ -227,7 +227,7 @@ private:
     {
         Database db;
         Fixture::connect(db);
-        return db.selectValue(QString::fromLatin1(sql));
+        return db.readValue(QString::fromLatin1(sql)).value_or(QString());
     }
 
     QPointer<frmContents> m_contents;

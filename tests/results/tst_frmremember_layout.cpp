@@ -251,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(contents->txtEnterName()->isHidden());
         Database db;
         Fixture::connect(db);
-        QCOMPARE(db.selectValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid")),
+        QCOMPARE(db.readValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid"))
+                     .value_or(QString()),
                  QStringLiteral("Cy "));
     }
 

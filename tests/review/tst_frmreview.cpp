@@ -75,7 +75,8 @@ QString settingsMode()
 {
     Database db;
     Fixture::connect(db);
-    return db.selectValue(QStringLiteral("SELECT Count FROM Recall ORDER BY rowid LIMIT 1"));
+    return db.readValue(QStringLiteral("SELECT Count FROM Recall ORDER BY rowid LIMIT 1"))
+        .value_or(QString());
 }
 
 QStringList storedAfter(const QStringList &changes)

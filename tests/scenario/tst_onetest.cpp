@@ -900,12 +900,15 @@ private:
             return;
         const QString filed = ended.chapter.toUpper();
         Database &db = m_db;
-        expect(db.selectValue(QStringLiteral("PRAGMA integrity_check")) == QLatin1String("ok"),
+        expect(db.readValue(QStringLiteral("PRAGMA integrity_check")).value_or(QString())
+                   == QLatin1String("ok"),
                QStringLiteral("PRAGMA integrity_check"));
-        expect(sameText(db.selectValue(QStringLiteral("SELECT Chapter FROM Settings1")),
-                        ended.chapter),
-               QStringLiteral("the session is stored under another chapter than \"%1\"")
-                   .arg(ended.chapter));
+        expect(
+            sameText(
+                db.readValue(QStringLiteral("SELECT Chapter FROM Settings1")).value_or(QString()),
+                ended.chapter),
+            QStringLiteral("the session is stored under another chapter than \"%1\"")
+                .arg(ended.chapter));
         if (ended.singleChapter) {
             for (const QString &answered : ended.answeredChapters) {
                 expect(answered == filed,
@@ -1047,10 +1050,13 @@ private:
     int questionCount(const QString &chapter)
     {
         return isAll(chapter)
-            ? int(val(m_db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Questions"))))
-            : int(val(m_db.selectValue(
-                QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
-                SqlParams{chapter})));
+            ? int(val(m_db.readValue(QStringLiteral("SELECT COUNT(*) FROM Questions"))
+                          .value_or(QString())))
+            : int(val(m_db.readValue(
+                              QStringLiteral(
+                                  "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                              SqlParams{chapter})
+                          .value_or(QString())));
     }
 
     // The table of contents shows the chapter it uses: the chosen row and the label are the
@@ -1086,14 +1092,14 @@ private:
                 + val(rows.valueAt(row, QStringLiteral("Minutes")));
             shot.chapters.insert(rows.valueAt(row, QStringLiteral("Chapter")).toUpper(), stored);
         }
-        shot.historyRows
-            = int(val(db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Remember"))));
+        shot.historyRows = int(
+            val(db.readValue(QStringLiteral("SELECT COUNT(*) FROM Remember")).value_or(QString())));
         return shot;
     }
 
     QString lastSessionChapter()
     {
-        return m_db.selectValue(QStringLiteral("SELECT Chapter FROM Settings1"));
+        return m_db.readValue(QStringLiteral("SELECT Chapter FROM Settings1")).value_or(QString());
     }
 
     // --- Helpers -----------------------------------------------------------------------------
@@ -1278,8 +1284,9 @@ private:
     {
         Database db;
         Fixture::connect(db);
-        return db.selectValue(QString::fromLatin1(sql),
-                              value.isNull() ? SqlParams{} : SqlParams{value});
+        return db
+            .readValue(QString::fromLatin1(sql), value.isNull() ? SqlParams{} : SqlParams{value})
+            .value_or(QString());
     }
     static QStringList lastHistoryRow()
     {

@@ -737,7 +737,8 @@ private:
     }
     QString stored(const char *sql, int id = 0)
     {
-        return m_db.selectValue(QString::fromLatin1(sql), id ? SqlParams{id} : SqlParams{});
+        return m_db.readValue(QString::fromLatin1(sql), id ? SqlParams{id} : SqlParams{})
+            .value_or(QString());
     }
     // The memory of the question at `call` in the bank, as its columns hold it.
     QStringList row(int call)

@@ -52,7 +52,7 @@ int questionCount()
 {
     Database db;
     Fixture::connect(db);
-    return db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Questions")).toInt();
+    return db.readNumber(QStringLiteral("SELECT COUNT(*) FROM Questions")).value_or(-1);
 }
 
 } // namespace
@@ -157,7 +157,7 @@ private Q_SLOTS:
         for (const auto &[column, value] : expected)
             QCOMPARE(copy.Field(QString::fromLatin1(column)), value);
         // Every question keeps a Mark row for its position.
-        QVERIFY(db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Mark")).toInt() >= 6);
+        QVERIFY(db.readNumber(QStringLiteral("SELECT COUNT(*) FROM Mark")).value_or(-1) >= 6);
         QCOMPARE(field("txtSqlCall"), QStringLiteral("6"));
         QCOMPARE(field("txtDatabaseCount"), QStringLiteral("6"));
         QCOMPARE(field("txtQuestionCount"), row == 1 ? QStringLiteral("3") : qnum);

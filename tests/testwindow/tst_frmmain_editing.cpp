@@ -193,7 +193,8 @@ private Q_SLOTS:
             QStringList{QStringLiteral("Would you like to save the changes to this question?")});
         QCOMPARE(label("lblState"), QStringLiteral("Locked"));
         QCOMPARE(m_window->txtNotes()->toPlainText(), memo);
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT Memo FROM Questions WHERE rowid = 1")),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT Memo FROM Questions WHERE rowid = 1"))
+                     .value_or(QString()),
                  memo);
         for (const char *name : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdExit"})
             QVERIFY2(enabled(QString::fromLatin1(name)), name);
@@ -329,10 +330,10 @@ private Q_SLOTS:
 
         QVERIFY(m_messages.shown.isEmpty());
         const qint64 rowid
-            = m_db.selectValue(QStringLiteral("SELECT max(rowid) FROM Questions")).toLongLong();
+            = m_db.readNumber(QStringLiteral("SELECT max(rowid) FROM Questions")).value_or(-1);
         QCOMPARE(stored(rowid),
                  (QStringList{kQuoted, "Yes", "No", "b", "Burns", "10", "41", "2", "R"}));
-        QVERIFY(m_db.selectValue(QStringLiteral("SELECT count(*) FROM Mark")).toInt() >= 5);
+        QVERIFY(m_db.readNumber(QStringLiteral("SELECT count(*) FROM Mark")).value_or(-1) >= 5);
         // The new question stays on show, at its place in the chapter.
         QCOMPARE(m_window->txtQuestion()->toPlainText(), kQuoted);
         QCOMPARE(label("txtSet"), QStringLiteral("4"));
@@ -452,8 +453,9 @@ private Q_SLOTS:
         QCOMPARE(label("txtSet"), QStringLiteral("2"));
         QCOMPARE(field("txtKey")->text(), QStringLiteral("2"));
         QCOMPARE(m_window->rs.RecordCount(), count);
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT Memo FROM Questions WHERE Question = ?"),
-                                  {question}),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT Memo FROM Questions WHERE Question = ?"),
+                                {question})
+                     .value_or(QString()),
                  QStringLiteral("kept here"));
     }
 
@@ -503,8 +505,9 @@ private Q_SLOTS:
         QCOMPARE(m_messages.asked.value(1),
                  QStringLiteral("There are no questions in Chapter Bleeding, would you like to add "
                                 "some?"));
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT count(*) FROM Questions WHERE Chapter = "
-                                                 "'Bleeding'")),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT count(*) FROM Questions WHERE Chapter = "
+                                               "'Bleeding'"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
         if (add) {
             QCOMPARE(label("lblState"), QStringLiteral("New"));

@@ -25,6 +25,9 @@ VALUES ('How deep are compressions?', '1 inch', '2 inches', '4 inches', '6 inche
   '1', '1', '1', 'compressions.avi');
 )";
 
+// Milliseconds by which the module slows down the first frame's conversion in a process.
+const char kFirstPicturePause[] = "TARNWICK_FIRST_PICTURE_PAUSE_MS";
+
 // The shipped movie: 320 by 240, ten pictures a second for four seconds.
 const QSize kMovie(320, 240);
 const int kLength = 4000;
@@ -90,6 +93,9 @@ private Q_SLOTS:
                                             "(Motion JPEG in AVI, GStreamer's good plugins): ")
                              + said));
         QVERIFY2(probe.exitCode() == 0, qPrintable(said));
+        // The first picture converted here, in the first test, is as slow as on a slow
+        // machine: longer than the player waits for its hand-over of a frame.
+        qputenv(kFirstPicturePause, "400");
     }
 
     void init()

@@ -175,9 +175,11 @@ private Q_SLOTS:
         QVERIFY(m_db.SQLExecute(QStringLiteral("DELETE FROM Mark WHERE ID > 3")));
         QVERIFY(m_db.SQLExecute(QStringLiteral("UPDATE Mark SET XX = 'X'")));
         frmMain *w = openOn(QStringLiteral("All"));
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT count(*) FROM Mark")).toInt() >= questions,
+        QCOMPARE(m_db.readNumber(QStringLiteral("SELECT count(*) FROM Mark")).value_or(-1)
+                     >= questions,
                  true);
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT count(*) FROM Mark WHERE XX <> ''")),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT count(*) FROM Mark WHERE XX <> ''"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
         QCOMPARE(w->wq.RecordCount() >= questions, true);
         QCOMPARE(text(w, "txtKey"), QStringLiteral("1"));
@@ -219,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(stored("Time1"), QStringLiteral("9:05:07 AM"));
         QCOMPARE(stored("Total"), reached);
         QCOMPARE(stored("Chapter"), chapter);
-        QCOMPARE(m_db.selectValue(QStringLiteral("SELECT count(*) FROM Mark WHERE XX <> ''")),
+        QCOMPARE(m_db.readValue(QStringLiteral("SELECT count(*) FROM Mark WHERE XX <> ''"))
+                     .value_or(QString()),
                  QStringLiteral("0"));
         // The menu hands over no best score and no study time; that is the Exit button's.
         QCOMPARE(ChapterTable::find(m_db, kAirway).Field(QStringLiteral("Line")),

@@ -410,7 +410,10 @@ private:
         radio->setValue(false);
         radio->setValue(true);
     }
-    QString stored(const char *sql) { return m_db.selectValue(QString::fromLatin1(sql)); }
+    QString stored(const char *sql)
+    {
+        return m_db.readValue(QString::fromLatin1(sql)).value_or(QString());
+    }
     QStringList row(int qnum)
     {
         RecordSet r = m_db.query(QStringLiteral("SELECT X, Elephant, E, Snoop, Remember FROM "

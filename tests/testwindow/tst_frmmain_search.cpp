@@ -335,7 +335,7 @@ private:
     {
         Database db;
         Fixture::connect(db);
-        return db.selectValue(sql).toInt();
+        return db.readNumber(sql).value_or(-1);
     }
     QStringList setStems() const
     {

@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(field("txtKey")->text(), position);
         QCOMPARE(field("txtScore")->text(), QStringLiteral("83"));
         // Every question of the resumed set has its Mark row, so each answer counts.
-        QVERIFY(m_db.selectValue(QStringLiteral("SELECT COUNT(*) FROM Mark")).toInt()
+        QVERIFY(m_db.readNumber(QStringLiteral("SELECT COUNT(*) FROM Mark")).value_or(-1)
                 >= m_window->rs.RecordCount());
         QVERIFY(WindowRegistry::isOpen<frmMain>());
     }

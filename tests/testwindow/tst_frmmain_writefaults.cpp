@@ -37,6 +37,9 @@ VALUES
 const QString kNotCopied
     = QStringLiteral("The question could not be copied to Bleeding. Nothing was changed.");
 const QString kNoMarks = QStringLiteral("The marks of the questions on show could not be stored.");
+const QString kNotSaved
+    = QStringLiteral("The question could not be saved. The question bank was not changed.");
+const QString kNewStem = QStringLiteral("Run a burn under cool water for how long?");
 
 } // namespace
 
@@ -189,7 +192,121 @@ private Q_SLOTS:
         QCOMPARE((QStringList{field("txtQNUM"), field("txtCall")}), numbers);
     }
 
+    // Save of a new question while another program holds the database. A refusal of any of
+    // its statements on the first attempt is met by running the whole save again: the question
+    // is stored once, with the chapter's and the bank's next numbers and its Mark row, and the
+    // rows there are untouched.
+    void busyRefusalOfANewQuestionIsRetriedWhole()
+    {
+        int statements = 0; // prepared by one Save, counted on the first round
+        for (int refused = 0; refused <= statements; ++refused) {
+            startNewQuestion();
+            const QStringList before = storedQuestions(m_db);
+            const qint64 nextNumber = number("SELECT max(CAST(QNUM AS INTEGER)) + 1 FROM "
+                                             "Questions WHERE Chapter = 'Burns'");
+            const qint64 nextCall = number("SELECT max(CAST(Call AS INTEGER)) + 1 FROM Questions");
+            {
+                const DatabaseFaults::Scope faults;
+                if (refused == 0)
+                    DatabaseFaults::countOnly();
+                else
+                    DatabaseFaults::failNth(refused, DatabaseFaults::Failure::Busy);
+                m_window->cmdSave_Action();
+                if (refused == 0)
+                    statements = DatabaseFaults::statementCount();
+                else
+                    QCOMPARE(DatabaseFaults::failureCount(), 1);
+            }
+            const QString round
+                = QStringLiteral("statement %1 of %2 refused").arg(refused).arg(statements);
+            QStringList after = storedQuestions(m_db);
+            const QStringList kept = after.mid(0, before.size());
+            QCOMPARE(round + u' ' + QString::number(after.size()),
+                     round + u' ' + QString::number(before.size() + 1));
+            QCOMPARE(kept, before);
+            const QString added
+                = m_db.readValue(QStringLiteral("SELECT Question || '|' || Chapter || '|' || QNUM "
+                                                "|| '|' || Call FROM Questions WHERE rowid = "
+                                                "(SELECT max(rowid) FROM Questions)"))
+                      .value_or(QString());
+            QCOMPARE(
+                round + u' ' + added,
+                round + u' '
+                    + QStringLiteral("%1|Burns|%2|%3").arg(kNewStem).arg(nextNumber).arg(nextCall));
+            QVERIFY2(number("SELECT count(*) FROM Mark")
+                         >= number("SELECT count(*) FROM Questions"),
+                     qPrintable(round));
+            QCOMPARE(m_messages.shown, QStringList());
+            QVERIFY(!m_window->AddMode);
+            QCOMPARE(m_window->txtQuestion()->toPlainText(), kNewStem);
+            QVERIFY(statements > 0);
+        }
+    }
+
+    // A refusal that lasts through every attempt stores nothing of the new question, says so
+    // once, and leaves the question on show as typed, to be saved again.
+    void lastingBusyRefusalOfANewQuestionSavesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the question") << "INSERT INTO \"Questions\"";
+        QTest::newRow("its Mark row") << "INSERT INTO Mark";
+        QTest::newRow("the commit") << "COMMIT";
+    }
+    void lastingBusyRefusalOfANewQuestionSavesNothing()
+    {
+        QFETCH(QString, fault);
+        startNewQuestion();
+        const QStringList before = storedQuestions(m_db);
+        const qint64 marks = number("SELECT count(*) FROM Mark");
+        {
+            const DatabaseFaults::Scope faults;
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^SQL error:.*injected busy")));
+            DatabaseFaults::failMatching(fault, DatabaseFaults::Failure::Busy);
+            m_window->cmdSave_Action();
+            QVERIFY(DatabaseFaults::failureCount() > 1); // tried again, in vain
+        }
+        QCOMPARE(m_messages.shown, QStringList{kNotSaved});
+        QCOMPARE(storedQuestions(m_db), before);
+        QCOMPARE(number("SELECT count(*) FROM Mark"), marks);
+        QVERIFY(m_window->AddMode);
+        QCOMPARE(m_window->txtQuestion()->toPlainText(), kNewStem);
+
+        // Once the database is free again, the same Save stores it once.
+        m_messages.shown.clear();
+        m_window->cmdSave_Action();
+        QCOMPARE(m_messages.shown, QStringList());
+        QCOMPARE(storedQuestions(m_db).size(), before.size() + 1);
+        QVERIFY(!m_window->AddMode);
+    }
+
 private:
+    // A fresh bank and a test window on Burns with a new question typed, ready to be saved.
+    void startNewQuestion()
+    {
+        closeTestWindow(m_messages);
+        m_db.Disconnect();
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        Fixture::connect(m_db);
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        m_window = frmMain::instance();
+        m_window->QuestionsUnlockQuestions_Action();
+        m_window->cmdNew_Action();
+        m_window->txtQuestion()->setPlainText(kNewStem);
+        m_window->txtA()->setPlainText(QStringLiteral("A minute"));
+        m_window->txtB()->setPlainText(QStringLiteral("Five minutes"));
+        m_window->txtC()->setPlainText(QStringLiteral("Twenty minutes"));
+        m_window->txtD()->setPlainText(QStringLiteral("An hour"));
+        m_window->txtAnswer()->setText(QStringLiteral("C"));
+        m_window->control<TextField>(QStringLiteral("txtLevel"))->setText(QStringLiteral("1"));
+        m_window->txtQuestion_MagicSpellerTA_KeyDown(QStringLiteral("x"));
+        QVERIFY(m_window->AddMode);
+        QCOMPARE(m_messages.shown, QStringList());
+    }
+    qint64 number(const char *sql)
+    {
+        return m_db.readNumber(QString::fromLatin1(sql)).value_or(-1);
+    }
     void builderAdd()
     {
         m_window->control<PushButton>(QStringLiteral("cmdTransfer"))->Push();

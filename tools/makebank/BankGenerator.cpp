@@ -234,7 +234,7 @@ bool insertTerms(Database &db, Generator &gen, const QStringList &chapters, int 
 // given to makebank made them already.
 bool insertStartingRows(Database &db, const QString &chapter)
 {
-    if (val(db.selectValue(QStringLiteral("SELECT count(*) FROM Settings1"))) == 0
+    if (val(db.readValue(QStringLiteral("SELECT count(*) FROM Settings1")).value_or(QString())) == 0
         && !db.SQLExecute(
             QStringLiteral("INSERT INTO Settings1 (fontmain, fontbold, fontItal, fontColor, "
                            "backcolor, balloon, skin, state, Correct, Incorrect, Score, Count, "
@@ -246,7 +246,7 @@ bool insertStartingRows(Database &db, const QString &chapter)
              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
              QStringLiteral("1"), chapter, QString(), QString(), QString(), QString()}))
         return false;
-    if (val(db.selectValue(QStringLiteral("SELECT count(*) FROM Recall"))) == 0
+    if (val(db.readValue(QStringLiteral("SELECT count(*) FROM Recall")).value_or(QString())) == 0
         && !db.SQLExecute(
             QStringLiteral("INSERT INTO Recall (Chapter, Count, Time) VALUES (?, ?, ?)"),
             {QString(), QStringLiteral("Normal"), QString()}))
@@ -291,8 +291,9 @@ bool generateBank(Database &db, const GeneratorOptions &options)
         || options.terms <= 0)
         return false;
     // Numbering (Call, QNUM) starts at 1; questions already there would collide with it.
-    if (val(db.selectValue(QStringLiteral("SELECT count(*) FROM Questions"))) != 0
-        || val(db.selectValue(QStringLiteral("SELECT count(*) FROM Chapters"))) != 0) {
+    if (val(db.readValue(QStringLiteral("SELECT count(*) FROM Questions")).value_or(QString())) != 0
+        || val(db.readValue(QStringLiteral("SELECT count(*) FROM Chapters")).value_or(QString()))
+            != 0) {
         qWarning() << "makebank: a generated bank needs an empty question database";
         return false;
     }

@@ -18,32 +18,55 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
 
-QtMessageHandler s_passOn = nullptr;
+std::mutex s_passOnLock;
+QtMessageHandler s_passOn = nullptr; // the handler that was there before this module's
 
 // Qt's own notes on how it works here, which its media layer logs as warnings when it first
 // meets the machine: a missing sound server (the program's own line says what that means for
-// the user), and pictures of a movie converted without GL where the display has none.
+// the user), and pictures of a movie converted without GL where the display has none. Both
+// come in Qt's default category, with every other warning, so they are told by their text.
 void withoutQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg
         && (message.startsWith(QLatin1String("PulseAudioService:"))
             || message.contains(QLatin1String("No RHI backend. Using CPU conversion"))))
         return;
-    s_passOn(type, context, message);
+    QtMessageHandler passOn = nullptr;
+    {
+        // Messages come from any thread; one that comes while the handler is being installed
+        // waits until it knows where to pass on.
+        const std::lock_guard lock(s_passOnLock);
+        passOn = s_passOn;
+    }
+    passOn(type, context, message);
 }
 
-// Runs `work` on the event loop's thread with those notes left out.
-template<typename Work>
-auto quietly(Work work)
+// Installed once, when the module starts, in front of whatever handler the process has then.
+void leaveOutQtNotes()
 {
+    const std::lock_guard lock(s_passOnLock);
     s_passOn = qInstallMessageHandler(withoutQtNotes);
-    auto result = work();
-    qInstallMessageHandler(s_passOn);
-    return result;
+}
+
+// The first frame converted in a process on a GL display sets up the converter, which takes a
+// tenth of a second on a fast machine and can take longer than the player waits for its
+// hand-over (below). TARNWICK_FIRST_PICTURE_PAUSE_MS makes that first conversion so much
+// slower, so that the tests of the first movie meet a slow machine on any machine.
+void pauseBeforeTheFirstConversion()
+{
+    static std::once_flag first;
+    std::call_once(first, [] {
+        const int ms = qEnvironmentVariableIntValue("TARNWICK_FIRST_PICTURE_PAUSE_MS");
+        if (ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    });
 }
 
 // A movie's pictures, drawn from the frames that the player hands over. Qt's own video widget
@@ -197,7 +220,8 @@ private:
         m_pictureStart = frame.startTime();
         m_pictureLength
             = frame.endTime() > frame.startTime() ? frame.endTime() - frame.startTime() : 0;
-        VideoSurface::of(m_area)->setPicture(quietly([&frame] { return frame.toImage(); }));
+        pauseBeforeTheFirstConversion();
+        VideoSurface::of(m_area)->setPicture(frame.toImage());
         opened(frame.size());
     }
 
@@ -309,10 +333,9 @@ private:
 class QtMediaBackend : public MediaBackend
 {
 public:
-    bool audioOutputPresent() override
-    {
-        return quietly([] { return !QMediaDevices::audioOutputs().isEmpty(); });
-    }
+    QtMediaBackend() { leaveOutQtNotes(); }
+
+    bool audioOutputPresent() override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
     std::unique_ptr<MediaPlayback> open(const QString &file, QWidget *area, bool sound) override
     {

@@ -19,8 +19,8 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-// The high score of a chapter never tested, or tested only with scores of 0: a 0 never
-// replaces it.
+// The high score of a chapter that no test of its own has scored above 0: a 0 never replaces
+// it, and a test over every chapter stores none.
 const QString kNoHighScore = QStringLiteral("E");
 const QString kZero = QStringLiteral("0");
 
@@ -107,10 +107,11 @@ int frmRemember::buildChapterTable()
         const QString highScore = rm.Field(QStringLiteral("Line"));
         if (highScore != kNoHighScore)
             chapters.append({chapter, highScore});
-        // A chapter whose every session scored 0 keeps no high score, yet it is the worst
-        // chapter of all: its sessions list it, with 0 as its best.
-        else if (m_build->sessions(chapter).count() > 0)
-            chapters.append({chapter, kZero});
+        // A chapter without a high score may still have sessions: tests over every chapter
+        // store none, and a 0 never replaces the "E". Its sessions list it, with the best of
+        // them as its high score.
+        else if (const ChapterSessions sessions = m_build->sessions(chapter); sessions.count() > 0)
+            chapters.append({chapter, fmt0(sessions.statistics.highest)});
     }
     if (rm.RecordCount() > 0)
         txtE()->setText(rm.valueAt(rm.RecordCount() - 1, QStringLiteral("Line")));

@@ -43,6 +43,15 @@ INSERT INTO Remember (Score, Chapter, Date) VALUES ('0', 'Burns', '1/2/26'),
   ('80', 'Airway', '1/5/26'), ('60', 'Cardiac', '1/7/26'), ('90', 'AIRWAY', '1/9/26');
 )";
 
+// Airway's test stored its high score; Burns and Cardiac were tested only with every chapter
+// loaded, so they keep none.
+const char kSessionsAlone[] = R"(
+INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '85'), ('Burns', 'E'), ('Cardiac', 'E');
+INSERT INTO Remember (Score, Chapter, Date) VALUES ('85', 'Airway', '1/2/26'),
+  ('100', 'Burns', '1/3/26'), ('30', 'Cardiac', '1/4/26'), ('40', 'Burns', '1/5/26'),
+  ('90', 'Cardiac', '1/6/26');
+)";
+
 const QString kNothingSaid = QStringLiteral(
     " You have nothing to graph here yet.  Go back to the table of contents window and select "
     "a chapter to work on.");
@@ -224,6 +233,18 @@ private Q_SLOTS:
             << Rows{{"Airway", "85", "85", "85", "85", "85", "0", "0", "0", "1", "0", "1"},
                     {"Burns", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0", "2"}}
             << Rows{{"2", "Burns", "0", "2"}, {"1", "Airway", "85", "1"}};
+        // Tests over every chapter file their sessions under the chapter of the question on
+        // show and store no high score: the best of those sessions stands in for it, in a
+        // row built from the history's figures (Burns) and in one built by the methods
+        // (Cardiac).
+        QTest::newRow("sessions alone, no high score stored")
+            << QString::fromUtf8(kSessionsAlone)
+            << Rows{{"Airway", "85", "85", "85", "85", "85", "0", "0", "0", "1", "0", "1"},
+                    {"Burns", "40", "100", "70", "70", "70", "1", "0", "0", "0", "1", "2"},
+                    {"Cardiac", "30", "90", "60", "60", "60", "1", "0", "0", "1", "0", "2"}}
+            << Rows{{"3", "Cardiac", "60", "2"},
+                    {"2", "Burns", "70", "2"},
+                    {"1", "Airway", "85", "1"}};
         QTest::newRow("a name with a quote")
             << "INSERT INTO Chapters (Chapter, Line) VALUES ('Burns'' Care', '75');"
                "INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Burns'' Care', "
@@ -438,6 +459,28 @@ private Q_SLOTS:
         window->txtCoach()->setPlainText(marker);
         window->CallTotalResultsChapter();
         QCOMPARE(window->txtCoach()->toPlainText(), marker);
+    }
+
+    // "Coach Me" on a chapter that only sessions list reports the best of them as its highest
+    // score, never one below its lowest.
+    void chapterAdviceOfSessionsAlone_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("scores");
+        QTest::newRow("from the history's figures")
+            << 1 << "Lowest Score: 40%.\nHighest Score: 100%.";
+        QTest::newRow("from the methods") << 2 << "Lowest Score: 30%.\nHighest Score: 90%.";
+    }
+    void chapterAdviceOfSessionsAlone()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, scores);
+        frmRemember *window = open(QString::fromUtf8(kSessionsAlone));
+        window->List1()->setListIndex(row);
+        window->Seg1()->setSelected(1);
+        window->Seg1_Action(1);
+        const QString coach = window->txtCoach()->toPlainText().replace(u'\r', u'\n');
+        QVERIFY2(coach.contains(scores), qPrintable(coach));
     }
 
     // Without its database the window says so and quits with an error code.

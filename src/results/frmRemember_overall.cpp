@@ -67,6 +67,21 @@ void frmRemember::Open()
         + dates);
 }
 
+void frmRemember::showCurrent()
+{
+    if (m_historyBuilt != HistoryTable::generation()) {
+        // Back to the state in which a new window opens, then its opening.
+        List1()->DeleteAllRows();
+        List2()->DeleteAllRows();
+        List2()->setHeading(Sessions, QStringLiteral("Sessions"));
+        List2()->setHeading(Average, QStringLiteral("Avg. Score"));
+        cmdClearChapter()->setEnabled(false);
+        cmdWorst()->setEnabled(true);
+        Open();
+    }
+    Show();
+}
+
 void frmRemember::cmdWorst_Action()
 {
     SpeechService::current().speak(QStringLiteral(" "), true);
@@ -99,6 +114,7 @@ void frmRemember::showOverallView()
 int frmRemember::buildChapterTable()
 {
     // Every figure of the build reads this one copy of the history.
+    m_historyBuilt = HistoryTable::generation();
     m_build = std::make_unique<ChapterHistory>(HistoryTable::sessions(MOX5D));
     rm = ChapterTable::list(MOX5D);
     QList<std::pair<QString, QString>> chapters; // chapter and high score, in stored order

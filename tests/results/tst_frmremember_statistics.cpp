@@ -1,6 +1,8 @@
 #include "Chart123Data.h"
 #include "Fixture.h"
 #include "Folders.h"
+#include "HistoryTable.h"
+#include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
@@ -8,6 +10,7 @@
 #include "Values.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
+#include "frmMain.h"
 #include "frmRemember.h"
 
 #include <QFile>
@@ -82,6 +85,33 @@ QStringList unstudied(const QString &chapter, const QString &line)
     for (int column = 3; column < 12; ++column)
         cells << QStringLiteral("0");
     return cells;
+}
+
+// Everything the overall view shows, and what the other views take from it.
+QStringList overallView(frmRemember *w)
+{
+    QStringList shown;
+    for (MultiColumnListBox *list : {w->List1(), w->List2()}) {
+        for (int column = 0; column < list->ColumnCount(); ++column)
+            shown << list->objectName() + QStringLiteral(" heading: ") + list->Heading(column);
+        for (const QStringList &row : rowsOf(list))
+            shown << list->objectName() + QStringLiteral(": ") + row.join(u'|');
+        shown << list->objectName() + QStringLiteral(" chosen: ") + fmt0(list->ListIndex());
+    }
+    const std::shared_ptr<Chart123Data> chart = w->Chart123Canvas1()->iChart123->ChartData.shared();
+    for (int row = 0; row <= chart->Rows(); ++row)
+        shown << QStringLiteral("chart: %1 %2")
+                     .arg(chart->RowTitle.value(row))
+                     .arg(chart->ChartData(row, 0));
+    for (QWidget *field : std::initializer_list<QWidget *>{w->txtK(), w->txtNum(), w->txtCount3()})
+        shown << field->objectName() + QStringLiteral(": ")
+                + static_cast<TextField *>(field)->text();
+    for (Label *label : {w->lblTitle(), w->lblGraph(), w->lblName(), w->staCount()})
+        shown << label->objectName() + QStringLiteral(": ") + label->text();
+    shown << QStringLiteral("txtCoach: ") + w->txtCoach()->toPlainText();
+    shown << QStringLiteral("cmdWorst enabled: ") + fmt0(w->cmdWorst()->isEnabled());
+    shown << QStringLiteral("cmdClearChapter enabled: ") + fmt0(w->cmdClearChapter()->isEnabled());
+    return shown;
 }
 
 // Speech and message boxes recorded as usual and also, by kind, in one log, so that their
@@ -442,6 +472,56 @@ private Q_SLOTS:
             QCOMPARE(window->staCount()->text(), contents->staCount()->text());
             QCOMPARE(window->txtSeconds()->text(), QStringLiteral("7"));
         }
+    }
+
+    // A test filed while the window waits behind the table of contents (here the drill of
+    // its "Load Incorrectly Answered Questions Only") leaves it as it was, while the test runs
+    // and after its Exit, until "Tell Me How I'm Doing" brings it forward: then it shows what
+    // a window opened afresh shows.
+    void broughtForwardAfterAFiledTest()
+    {
+        frmRemember *window = openAbc();
+        frmContents *contents = frmContents::instance();
+        window->List1()->setListIndex(0); // Airway, whose "Jaw thrust?" is in the memory
+        const QStringList before = overallView(window);
+
+        window->PushButton2()->Push();
+        frmMain *test = WindowRegistry::openInstance<frmMain>();
+        QVERIFY(test);
+        QCOMPARE(test->rs.Field(QStringLiteral("Question")), QStringLiteral("Jaw thrust?"));
+        test->control<RadioButton>(QStringLiteral("optB"))->setValue(true);
+        QCOMPARE(overallView(window), before);
+        test->control<PushButton>(QStringLiteral("cmdExit"))->Push();
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(HistoryTable::all(db).RecordCount(), 5);
+        QCOMPARE(overallView(window), before);
+        QCOMPARE(window->txtK()->text(), QStringLiteral("Airway"));
+
+        contents->cmdCharts()->Push();
+        QCOMPARE(frmRemember::instance(), window);
+        QVERIFY(window->isVisible());
+        const QStringList shown = overallView(window);
+        QVERIFY2(shown.contains(QStringLiteral("List1: Airway|80|100|90|90|90|0|0|0|2|1|3")),
+                 qPrintable(shown.join(u'\n')));
+        QVERIFY(shown.contains(QStringLiteral("txtCount3: 5")));
+        QVERIFY(shown.contains(QStringLiteral("txtK: All")));
+
+        window->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(overallView(frmRemember::instance()), shown);
+    }
+
+    // Brought forward with its figures current, the window stays as the user left it.
+    void broughtForwardUnchanged()
+    {
+        frmRemember *window = openAbc();
+        window->List1()->setListIndex(2);
+        const QStringList before = overallView(window);
+        frmContents::instance()->cmdCharts()->Push();
+        QCOMPARE(frmRemember::instance(), window);
+        QCOMPARE(overallView(window), before);
+        QCOMPARE(window->txtK()->text(), QStringLiteral("Cardiac"));
     }
 
     // "Coach Me" on a chapter needs a chosen row; without one the advice stays as it was.

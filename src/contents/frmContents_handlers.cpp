@@ -280,7 +280,7 @@ void frmContents::cmdCharts_Action()
     }
     frmRemember::instance()->txtTitle()->setText(QStringLiteral("Lowest Scored Chapters For ")
                                                  + txtEnterName()->text());
-    frmRemember::instance()->Show();
+    frmRemember::instance()->showCurrent();
     cmdReport2()->show();
 }
 
@@ -304,7 +304,7 @@ void frmContents::cmdOK_Action()
     lblEnterName()->hide();
     cmdCharts()->show();
     // A results window made here heads itself with the new name.
-    frmRemember::instance()->Show();
+    frmRemember::instance()->showCurrent();
 }
 
 void frmContents::cmdTerms_Action()

@@ -4,7 +4,23 @@
 #include "DatabaseRecord.h"
 
 namespace {
+
 const QString kTable = QStringLiteral("Remember");
+quint64 changes = 0;
+
+// A write that may have changed the history; counted whether or not it succeeded, since a
+// figure computed again for nothing costs less than one that goes stale.
+bool counted(bool result)
+{
+    ++changes;
+    return result;
+}
+
+} // namespace
+
+quint64 HistoryTable::generation()
+{
+    return changes;
 }
 
 RecordSet HistoryTable::all(Database &db)
@@ -38,23 +54,25 @@ bool HistoryTable::append(Database &db, const QString &score, const QString &cha
     record.Column(QStringLiteral("Score"), score.trimmed());
     record.Column(QStringLiteral("Chapter"), chapter.trimmed());
     record.Column(QStringLiteral("Date"), date);
-    return db.InsertRecord(kTable, record) >= 0;
+    return counted(db.InsertRecord(kTable, record) >= 0);
 }
 
 bool HistoryTable::renameChapter(Database &db, const QString &from, const QString &to)
 {
-    return db.SQLExecute(QStringLiteral("UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = "
-                                        "UPPER(?)"),
-                         {to.trimmed(), from.trimmed()});
+    return counted(
+        db.SQLExecute(QStringLiteral("UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = "
+                                     "UPPER(?)"),
+                      {to.trimmed(), from.trimmed()}));
 }
 
 bool HistoryTable::deleteChapter(Database &db, const QString &chapter)
 {
-    return db.SQLExecute(QStringLiteral("DELETE FROM Remember WHERE UPPER(Chapter) = UPPER(?)"),
-                         {chapter.trimmed()});
+    return counted(
+        db.SQLExecute(QStringLiteral("DELETE FROM Remember WHERE UPPER(Chapter) = UPPER(?)"),
+                      {chapter.trimmed()}));
 }
 
 bool HistoryTable::deleteAll(Database &db)
 {
-    return db.SQLExecute(QStringLiteral("DELETE FROM Remember"));
+    return counted(db.SQLExecute(QStringLiteral("DELETE FROM Remember")));
 }

@@ -22,4 +22,8 @@ public:
     static bool renameChapter(Database &db, const QString &from, const QString &to);
     static bool deleteChapter(Database &db, const QString &chapter);
     static bool deleteAll(Database &db);
+
+    // Counts the changes that the functions above made to the history in this program, so
+    // that figures computed from it can tell when they no longer hold.
+    static quint64 generation();
 };

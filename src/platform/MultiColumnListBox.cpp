@@ -4,6 +4,7 @@
 #include "TextSize.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -271,6 +272,7 @@ void MultiColumnListBox::setListIndex(int row)
     QTreeWidgetItem *item = topLevelItem(row);
     if (!item) {
         clearSelection();
+        forgetCurrentRow();
         return;
     }
     setCurrentItem(item);
@@ -286,6 +288,20 @@ void MultiColumnListBox::reportSelection()
         return;
     m_reported = now;
     Q_EMIT Change();
+}
+
+void MultiColumnListBox::focusInEvent(QFocusEvent *event)
+{
+    // Qt makes the first row current when a list without a current row gets the focus, and
+    // draws it so: a list where nothing is chosen stays without one.
+    QTreeWidget::focusInEvent(event);
+    if (selectedItems().isEmpty())
+        forgetCurrentRow();
+}
+
+void MultiColumnListBox::forgetCurrentRow()
+{
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void MultiColumnListBox::setSortedColumn(int column)

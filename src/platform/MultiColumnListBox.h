@@ -37,7 +37,8 @@ public:
     QString Cell(int row, int column) const; // "" outside the list
     void setCell(int row, int column, const QString &text);
     void DeleteAllRows();
-    // The selected row, -1 when none; setting -1 clears the selection.
+    // The selected row, -1 when none; setting -1 clears the selection. With no row selected
+    // none is current either, so that none looks chosen.
     int ListIndex() const;
     void setListIndex(int row);
 
@@ -60,6 +61,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void applyColumnWidths();
@@ -67,6 +69,7 @@ private:
     // the sort arrow only where its heading shows whole beside it.
     void fitHeadings();
     void reportSelection();
+    void forgetCurrentRow();
     void headingClicked(int column);
 
     int m_sortColumn = -1;

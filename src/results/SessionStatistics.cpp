@@ -36,6 +36,10 @@ SessionStatistics sessionStatistics(const QStringList &scores)
         sum += score;
         if (score < figures.lowest)
             figures.lowest = score;
+        // The first score is the best so far, whatever it is.
+        if (score > figures.highest || figures.count == 0)
+            figures.highest = score;
+        ++figures.count;
         if (score < 50)
             ++figures.under50;
         else if (score < 70)
@@ -47,7 +51,6 @@ SessionStatistics sessionStatistics(const QStringList &scores)
         else if (score == 100)
             ++figures.got100;
     }
-    figures.count = scores.size();
     figures.averageAll = wholeAverage(sum, figures.count);
     figures.averageLast10 = latestAverage(scores, 10);
     figures.averageLast5 = latestAverage(scores, 5);

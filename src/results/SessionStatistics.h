@@ -8,6 +8,7 @@
 struct SessionStatistics
 {
     qint64 lowest = 100; // strictly lower scores replace it: 100 when nothing is lower
+    qint64 highest = 0; // the best score; 0 when there is no session
     qint64 averageAll = 0; // every session, an empty score counting as 0
     qint64 averageLast10 = 0; // the non-empty scores among the newest 10 sessions
     qint64 averageLast5 = 0; // the non-empty scores among the newest 5 sessions

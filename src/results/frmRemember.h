@@ -27,6 +27,9 @@ class frmRemember : public ElasticWindow
     Q_OBJECT
 public:
     static frmRemember *instance();
+    // Brings the window forward. When the history has changed since the window computed its
+    // figures (a test filed meanwhile), it computes them again first, as its opening does.
+    void showCurrent();
 
     // The window's own connection, and record sets that each handler fills with its query.
     Database MOX5D;
@@ -214,4 +217,6 @@ private:
     // could not be read.
     bool chapterSessions(ChapterSessions &sessions);
     std::unique_ptr<ChapterHistory> m_build;
+    // HistoryTable::generation() when the chapter table was last built.
+    quint64 m_historyBuilt = 0;
 };

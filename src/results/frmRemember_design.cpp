@@ -17,7 +17,8 @@ const Qt::Alignment kCentred = Qt::AlignCenter;
 // Captions of several lines start at their top, centred.
 const Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
-const QColor kRed(255, 0, 0);
+// A red that reads on the window's grey and on the chart's white alike.
+const QColor kRed(0xc8, 0, 0);
 
 const QStringList kList1Headings{"Chapter Name", "Low Score",     "High Score",   "Avg. Last 10",
                                  "Avg. Last 5",  "Avg. All",      "Under 50%",    "Under 70%",

@@ -19,8 +19,8 @@
 namespace {
 
 const QString kAll = QStringLiteral("All");
-// The high score of a chapter never tested, or tested only with scores of 0: a 0 never
-// replaces it.
+// The high score of a chapter that no test of its own has scored above 0: a 0 never replaces
+// it, and a test over every chapter stores none.
 const QString kNoHighScore = QStringLiteral("E");
 const QString kZero = QStringLiteral("0");
 
@@ -67,6 +67,21 @@ void frmRemember::Open()
         + dates);
 }
 
+void frmRemember::showCurrent()
+{
+    if (m_historyBuilt != HistoryTable::generation()) {
+        // Back to the state in which a new window opens, then its opening.
+        List1()->DeleteAllRows();
+        List2()->DeleteAllRows();
+        List2()->setHeading(Sessions, QStringLiteral("Sessions"));
+        List2()->setHeading(Average, QStringLiteral("Avg. Score"));
+        cmdClearChapter()->setEnabled(false);
+        cmdWorst()->setEnabled(true);
+        Open();
+    }
+    Show();
+}
+
 void frmRemember::cmdWorst_Action()
 {
     SpeechService::current().speak(QStringLiteral(" "), true);
@@ -99,6 +114,7 @@ void frmRemember::showOverallView()
 int frmRemember::buildChapterTable()
 {
     // Every figure of the build reads this one copy of the history.
+    m_historyBuilt = HistoryTable::generation();
     m_build = std::make_unique<ChapterHistory>(HistoryTable::sessions(MOX5D));
     rm = ChapterTable::list(MOX5D);
     QList<std::pair<QString, QString>> chapters; // chapter and high score, in stored order
@@ -107,10 +123,11 @@ int frmRemember::buildChapterTable()
         const QString highScore = rm.Field(QStringLiteral("Line"));
         if (highScore != kNoHighScore)
             chapters.append({chapter, highScore});
-        // A chapter whose every session scored 0 keeps no high score, yet it is the worst
-        // chapter of all: its sessions list it, with 0 as its best.
-        else if (m_build->sessions(chapter).count() > 0)
-            chapters.append({chapter, kZero});
+        // A chapter without a high score may still have sessions: tests over every chapter
+        // store none, and a 0 never replaces the "E". Its sessions list it, with the best of
+        // them as its high score.
+        else if (const ChapterSessions sessions = m_build->sessions(chapter); sessions.count() > 0)
+            chapters.append({chapter, fmt0(sessions.statistics.highest)});
     }
     if (rm.RecordCount() > 0)
         txtE()->setText(rm.valueAt(rm.RecordCount() - 1, QStringLiteral("Line")));

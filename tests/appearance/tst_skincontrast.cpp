@@ -1,5 +1,6 @@
 #include "Contrast.h"
 #include "Fixture.h"
+#include "Folders.h"
 #include "ListBox.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
@@ -12,6 +13,7 @@
 #include "WindowWalk.h"
 #include "frmContents.h"
 #include "frmMain.h"
+#include "frmRemember.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -229,6 +231,43 @@ private Q_SLOTS:
         const double ratio
             = labelContrast(Contrast::backdrop(w->content()), w->content(), w->lblEnterName());
         QVERIFY2(ratio >= Contrast::kReadable, qPrintable(QString::number(ratio)));
+    }
+
+    // The results window's red captions, whatever the skin: the title on the window's grey and
+    // the chart's caption on the chart, with results and without.
+    void resultsCaptionsRead_data()
+    {
+        QTest::addColumn<bool>("results");
+        QTest::newRow("no results yet") << false;
+        QTest::newRow("results") << true;
+    }
+    void resultsCaptionsRead()
+    {
+        QFETCH(bool, results);
+        if (results)
+            Fixture::exec(
+                Folders::databaseFile(),
+                QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '85');"
+                               "INSERT INTO Remember (Score, Chapter, Date) VALUES ('85', "
+                               "'Airway', '1/2/26');"));
+        frmContents::instance()->txtEnterName()->setText(QStringLiteral("Pat"));
+        frmRemember *w = frmRemember::instance();
+        QVERIFY(w->lblGraph()->text().startsWith(results ? QLatin1String("Lowest Scored")
+                                                         : QLatin1String("No Results")));
+        QVERIFY(w->lblTitle()->text().startsWith(QLatin1String("Study Results For")));
+        // The label's ink against the fill that most of its area shows: "Total Sessions"
+        // reaches into the title's area, so the darkest pixel there need not be the title's.
+        const QImage image = w->content()->grab().toImage();
+        QStringList unreadable;
+        for (const QLabel *label : {w->lblTitle(), w->lblGraph()}) {
+            const QRect area(label->mapTo(w->content(), QPoint(0, 0)), label->size());
+            const double ratio = Contrast::ratio(label->palette().color(QPalette::WindowText),
+                                                 Contrast::commonest(image, area));
+            if (ratio < Contrast::kReadable)
+                unreadable
+                    << QStringLiteral("%1 %2").arg(label->objectName()).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
     }
 
     // Every list of every window that draws one, in each skin: the text of a row and of the

@@ -146,7 +146,9 @@ private Q_SLOTS:
         // The chart's caption lies on its top strip.
         QCOMPARE(w->lblGraph()->parentWidget(), w->Chart123Canvas1());
         QCOMPARE(w->lblGraph()->geometry(), QRect(0, 0, 622, 38));
-        QCOMPARE(w->lblGraph()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Both red captions in one red, dark enough to read (the skin contrast test measures it).
+        QCOMPARE(w->lblGraph()->palette().color(QPalette::WindowText), QColor(0xc8, 0, 0));
+        QCOMPARE(w->lblTitle()->palette().color(QPalette::WindowText), QColor(0xc8, 0, 0));
         QVERIFY(w->lblGraph()->wordWrap());
         QVERIFY(!w->lblGraph()->autoFillBackground());
         QCOMPARE(w->lblGraph()->font().pixelSize(), 15);

@@ -344,6 +344,33 @@ private Q_SLOTS:
         QCOMPARE(QPoint(record->Left(), record->Top()), QPoint(726, 391));
     }
 
+    // At the opening nothing is chosen, the field above the table reads "All", and no row of
+    // the table looks chosen: none is its current row, also once the keyboard is in it.
+    void nothingLooksChosenAtOpening()
+    {
+        Fixture::installFromSql(QString::fromUtf8(kBank) + QString::fromUtf8(kWallsSessions));
+        frmContents::instance()->Show();
+        frmRemember *window = frmRemember::instance();
+        MultiColumnListBox *list = window->List1();
+        QVERIFY(list->ListCount() >= 2);
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        list->setFocus(Qt::TabFocusReason);
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        QVERIFY(list->hasFocus());
+
+        QCOMPARE(window->txtK()->text(), QStringLiteral("All"));
+        QCOMPARE(list->ListIndex(), -1);
+        QVERIFY(!list->currentIndex().isValid());
+        // The first row is drawn as the second one is, right of its text.
+        const QImage image = list->viewport()->grab().toImage();
+        const auto fill = [&](int row) {
+            const QRect r = list->visualItemRect(list->topLevelItem(row));
+            return image.pixelColor(r.right() - 3, r.center().y());
+        };
+        QCOMPARE(fill(0), fill(1));
+    }
+
     // A cleared selection stops speech and empties txtK; what the chapter showed stays.
     void clearSelection()
     {
@@ -357,6 +384,7 @@ private Q_SLOTS:
 
         window->List1()->setListIndex(-1);
 
+        QVERIFY(!window->List1()->currentIndex().isValid());
         QCOMPARE(speech.said, QStringList{"[stop]"});
         QCOMPARE(window->txtK()->text(), QString());
         QCOMPARE(window->txtCount3()->text(), QString());

@@ -1,6 +1,8 @@
 #include "Chart123Data.h"
 #include "Fixture.h"
 #include "Folders.h"
+#include "HistoryTable.h"
+#include "RadioButton.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
@@ -8,6 +10,7 @@
 #include "Values.h"
 #include "WindowRegistry.h"
 #include "frmContents.h"
+#include "frmMain.h"
 #include "frmRemember.h"
 
 #include <QFile>
@@ -43,6 +46,15 @@ INSERT INTO Remember (Score, Chapter, Date) VALUES ('0', 'Burns', '1/2/26'),
   ('80', 'Airway', '1/5/26'), ('60', 'Cardiac', '1/7/26'), ('90', 'AIRWAY', '1/9/26');
 )";
 
+// Airway's test stored its high score; Burns and Cardiac were tested only with every chapter
+// loaded, so they keep none.
+const char kSessionsAlone[] = R"(
+INSERT INTO Chapters (Chapter, Line) VALUES ('Airway', '85'), ('Burns', 'E'), ('Cardiac', 'E');
+INSERT INTO Remember (Score, Chapter, Date) VALUES ('85', 'Airway', '1/2/26'),
+  ('100', 'Burns', '1/3/26'), ('30', 'Cardiac', '1/4/26'), ('40', 'Burns', '1/5/26'),
+  ('90', 'Cardiac', '1/6/26');
+)";
+
 const QString kNothingSaid = QStringLiteral(
     " You have nothing to graph here yet.  Go back to the table of contents window and select "
     "a chapter to work on.");
@@ -73,6 +85,33 @@ QStringList unstudied(const QString &chapter, const QString &line)
     for (int column = 3; column < 12; ++column)
         cells << QStringLiteral("0");
     return cells;
+}
+
+// Everything the overall view shows, and what the other views take from it.
+QStringList overallView(frmRemember *w)
+{
+    QStringList shown;
+    for (MultiColumnListBox *list : {w->List1(), w->List2()}) {
+        for (int column = 0; column < list->ColumnCount(); ++column)
+            shown << list->objectName() + QStringLiteral(" heading: ") + list->Heading(column);
+        for (const QStringList &row : rowsOf(list))
+            shown << list->objectName() + QStringLiteral(": ") + row.join(u'|');
+        shown << list->objectName() + QStringLiteral(" chosen: ") + fmt0(list->ListIndex());
+    }
+    const std::shared_ptr<Chart123Data> chart = w->Chart123Canvas1()->iChart123->ChartData.shared();
+    for (int row = 0; row <= chart->Rows(); ++row)
+        shown << QStringLiteral("chart: %1 %2")
+                     .arg(chart->RowTitle.value(row))
+                     .arg(chart->ChartData(row, 0));
+    for (QWidget *field : std::initializer_list<QWidget *>{w->txtK(), w->txtNum(), w->txtCount3()})
+        shown << field->objectName() + QStringLiteral(": ")
+                + static_cast<TextField *>(field)->text();
+    for (Label *label : {w->lblTitle(), w->lblGraph(), w->lblName(), w->staCount()})
+        shown << label->objectName() + QStringLiteral(": ") + label->text();
+    shown << QStringLiteral("txtCoach: ") + w->txtCoach()->toPlainText();
+    shown << QStringLiteral("cmdWorst enabled: ") + fmt0(w->cmdWorst()->isEnabled());
+    shown << QStringLiteral("cmdClearChapter enabled: ") + fmt0(w->cmdClearChapter()->isEnabled());
+    return shown;
 }
 
 // Speech and message boxes recorded as usual and also, by kind, in one log, so that their
@@ -224,6 +263,18 @@ private Q_SLOTS:
             << Rows{{"Airway", "85", "85", "85", "85", "85", "0", "0", "0", "1", "0", "1"},
                     {"Burns", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0", "2"}}
             << Rows{{"2", "Burns", "0", "2"}, {"1", "Airway", "85", "1"}};
+        // Tests over every chapter file their sessions under the chapter of the question on
+        // show and store no high score: the best of those sessions stands in for it, in a
+        // row built from the history's figures (Burns) and in one built by the methods
+        // (Cardiac).
+        QTest::newRow("sessions alone, no high score stored")
+            << QString::fromUtf8(kSessionsAlone)
+            << Rows{{"Airway", "85", "85", "85", "85", "85", "0", "0", "0", "1", "0", "1"},
+                    {"Burns", "40", "100", "70", "70", "70", "1", "0", "0", "0", "1", "2"},
+                    {"Cardiac", "30", "90", "60", "60", "60", "1", "0", "0", "1", "0", "2"}}
+            << Rows{{"3", "Cardiac", "60", "2"},
+                    {"2", "Burns", "70", "2"},
+                    {"1", "Airway", "85", "1"}};
         QTest::newRow("a name with a quote")
             << "INSERT INTO Chapters (Chapter, Line) VALUES ('Burns'' Care', '75');"
                "INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Burns'' Care', "
@@ -423,6 +474,56 @@ private Q_SLOTS:
         }
     }
 
+    // A test filed while the window waits behind the table of contents (here the drill of
+    // its "Load Incorrectly Answered Questions Only") leaves it as it was, while the test runs
+    // and after its Exit, until "Tell Me How I'm Doing" brings it forward: then it shows what
+    // a window opened afresh shows.
+    void broughtForwardAfterAFiledTest()
+    {
+        frmRemember *window = openAbc();
+        frmContents *contents = frmContents::instance();
+        window->List1()->setListIndex(0); // Airway, whose "Jaw thrust?" is in the memory
+        const QStringList before = overallView(window);
+
+        window->PushButton2()->Push();
+        frmMain *test = WindowRegistry::openInstance<frmMain>();
+        QVERIFY(test);
+        QCOMPARE(test->rs.Field(QStringLiteral("Question")), QStringLiteral("Jaw thrust?"));
+        test->control<RadioButton>(QStringLiteral("optB"))->setValue(true);
+        QCOMPARE(overallView(window), before);
+        test->control<PushButton>(QStringLiteral("cmdExit"))->Push();
+        Database db;
+        Fixture::connect(db);
+        QCOMPARE(HistoryTable::all(db).RecordCount(), 5);
+        QCOMPARE(overallView(window), before);
+        QCOMPARE(window->txtK()->text(), QStringLiteral("Airway"));
+
+        contents->cmdCharts()->Push();
+        QCOMPARE(frmRemember::instance(), window);
+        QVERIFY(window->isVisible());
+        const QStringList shown = overallView(window);
+        QVERIFY2(shown.contains(QStringLiteral("List1: Airway|80|100|90|90|90|0|0|0|2|1|3")),
+                 qPrintable(shown.join(u'\n')));
+        QVERIFY(shown.contains(QStringLiteral("txtCount3: 5")));
+        QVERIFY(shown.contains(QStringLiteral("txtK: All")));
+
+        window->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(overallView(frmRemember::instance()), shown);
+    }
+
+    // Brought forward with its figures current, the window stays as the user left it.
+    void broughtForwardUnchanged()
+    {
+        frmRemember *window = openAbc();
+        window->List1()->setListIndex(2);
+        const QStringList before = overallView(window);
+        frmContents::instance()->cmdCharts()->Push();
+        QCOMPARE(frmRemember::instance(), window);
+        QCOMPARE(overallView(window), before);
+        QCOMPARE(window->txtK()->text(), QStringLiteral("Cardiac"));
+    }
+
     // "Coach Me" on a chapter needs a chosen row; without one the advice stays as it was.
     void chapterAdviceNeedsAChosenRow()
     {
@@ -438,6 +539,28 @@ private Q_SLOTS:
         window->txtCoach()->setPlainText(marker);
         window->CallTotalResultsChapter();
         QCOMPARE(window->txtCoach()->toPlainText(), marker);
+    }
+
+    // "Coach Me" on a chapter that only sessions list reports the best of them as its highest
+    // score, never one below its lowest.
+    void chapterAdviceOfSessionsAlone_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("scores");
+        QTest::newRow("from the history's figures")
+            << 1 << "Lowest Score: 40%.\nHighest Score: 100%.";
+        QTest::newRow("from the methods") << 2 << "Lowest Score: 30%.\nHighest Score: 90%.";
+    }
+    void chapterAdviceOfSessionsAlone()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, scores);
+        frmRemember *window = open(QString::fromUtf8(kSessionsAlone));
+        window->List1()->setListIndex(row);
+        window->Seg1()->setSelected(1);
+        window->Seg1_Action(1);
+        const QString coach = window->txtCoach()->toPlainText().replace(u'\r', u'\n');
+        QVERIFY2(coach.contains(scores), qPrintable(coach));
     }
 
     // Without its database the window says so and quits with an error code.

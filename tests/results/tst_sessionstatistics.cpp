@@ -12,17 +12,19 @@ namespace {
 // Every figure by name, so that a failure shows which one is wrong.
 QStringList named(const SessionStatistics &f)
 {
-    return {"lowest=" + fmt0(f.lowest),        "all=" + fmt0(f.averageAll),
-            "last10=" + fmt0(f.averageLast10), "last5=" + fmt0(f.averageLast5),
-            "under50=" + fmt0(f.under50),      "under70=" + fmt0(f.under70),
-            "over80=" + fmt0(f.over80),        "over90=" + fmt0(f.over90),
-            "got100=" + fmt0(f.got100),        "count=" + fmt0(f.count)};
+    return {"lowest=" + fmt0(f.lowest),      "highest=" + fmt0(f.highest),
+            "all=" + fmt0(f.averageAll),     "last10=" + fmt0(f.averageLast10),
+            "last5=" + fmt0(f.averageLast5), "under50=" + fmt0(f.under50),
+            "under70=" + fmt0(f.under70),    "over80=" + fmt0(f.over80),
+            "over90=" + fmt0(f.over90),      "got100=" + fmt0(f.got100),
+            "count=" + fmt0(f.count)};
 }
 
-SessionStatistics figures(qint64 lowest, qint64 all, qint64 last10, qint64 last5,
+SessionStatistics figures(qint64 lowest, qint64 highest, qint64 all, qint64 last10, qint64 last5,
                           QList<qint64> bands, qint64 count)
 {
-    return {lowest, all, last10, last5, bands[0], bands[1], bands[2], bands[3], bands[4], count};
+    return {lowest,   highest,  all,      last10,   last5, bands[0],
+            bands[1], bands[2], bands[3], bands[4], count};
 }
 
 QStringList repeated(const QString &score, int times)
@@ -75,41 +77,42 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("scores");
         QTest::addColumn<SessionStatistics>("expected");
 
-        QTest::newRow("no sessions") << QStringList() << figures(100, 0, 0, 0, {0, 0, 0, 0, 0}, 0);
+        QTest::newRow("no sessions")
+            << QStringList() << figures(100, 0, 0, 0, 0, {0, 0, 0, 0, 0}, 0);
         QTest::newRow("a score at each band's edge")
             << QStringList{"49", "50", "69", "70", "79", "80", "99", "100"}
-            << figures(49, 74, 74, 85, {1, 2, 2, 2, 1}, 8);
+            << figures(49, 100, 74, 74, 85, {1, 2, 2, 2, 1}, 8);
         QTest::newRow("newest ten and five of twelve")
             << QStringList{"40", "40"} + repeated("60", 5) + repeated("80", 5)
-            << figures(40, 65, 70, 80, {2, 5, 0, 5, 0}, 12);
+            << figures(40, 80, 65, 70, 80, {2, 5, 0, 5, 0}, 12);
         QTest::newRow("fewer sessions than the newest five")
-            << QStringList{"70", "75", "80"} << figures(70, 75, 75, 75, {0, 0, 2, 1, 0}, 3);
+            << QStringList{"70", "75", "80"} << figures(70, 80, 75, 75, 75, {0, 0, 2, 1, 0}, 3);
         QTest::newRow("whole part of the average")
-            << QStringList{"73", "74"} << figures(73, 73, 73, 73, {0, 0, 2, 0, 0}, 2);
+            << QStringList{"73", "74"} << figures(73, 74, 73, 73, 73, {0, 0, 2, 0, 0}, 2);
         // An empty score is a 0 session for the whole history, but the newest ones skip it
         // and go on to the older sessions.
         QTest::newRow("empty score between others")
-            << QStringList{"80", "", "60"} << figures(0, 46, 70, 70, {1, 1, 0, 1, 0}, 3);
+            << QStringList{"80", "", "60"} << figures(0, 80, 46, 70, 70, {1, 1, 0, 1, 0}, 3);
         QTest::newRow("empty newest score")
-            << QStringList{"90", ""} << figures(0, 45, 90, 90, {1, 0, 0, 1, 0}, 2);
+            << QStringList{"90", ""} << figures(0, 90, 45, 90, 90, {1, 0, 0, 1, 0}, 2);
         QTest::newRow("only empty scores")
-            << QStringList{"", ""} << figures(0, 0, 0, 0, {2, 0, 0, 0, 0}, 2);
+            << QStringList{"", ""} << figures(0, 0, 0, 0, 0, {2, 0, 0, 0, 0}, 2);
         // The newest five are rows, not non-empty scores: the oldest row stays out.
         QTest::newRow("empty score inside the newest five")
             << QStringList{"10", "90", "90", "", "90", "90"}
-            << figures(0, 61, 74, 90, {2, 0, 0, 4, 0}, 6);
+            << figures(0, 90, 61, 74, 90, {2, 0, 0, 4, 0}, 6);
         QTest::newRow("above 100: in no band, never the lowest")
-            << QStringList{"101", "90"} << figures(90, 95, 95, 95, {0, 0, 0, 1, 0}, 2);
+            << QStringList{"101", "90"} << figures(90, 101, 95, 95, 95, {0, 0, 0, 1, 0}, 2);
         QTest::newRow("negative: below 50, the lowest")
-            << QStringList{"-5", "60"} << figures(-5, 27, 27, 27, {1, 1, 0, 0, 0}, 2);
+            << QStringList{"-5", "60"} << figures(-5, 60, 27, 27, 27, {1, 1, 0, 0, 0}, 2);
         QTest::newRow("negative average drops its fraction toward zero")
-            << QStringList{"-5", "-6"} << figures(-6, -5, -5, -5, {2, 0, 0, 0, 0}, 2);
+            << QStringList{"-5", "-6"} << figures(-6, -5, -5, -5, -5, {2, 0, 0, 0, 0}, 2);
         // Far beyond 64 bits, many times over: held to the most a count can be.
-        QTest::newRow("huge scores")
-            << repeated(QStringLiteral("99999999999999999999"), 20)
-            << figures(100, kMostCounted, kMostCounted, kMostCounted, {0, 0, 0, 0, 0}, 20);
+        QTest::newRow("huge scores") << repeated(QStringLiteral("99999999999999999999"), 20)
+                                     << figures(100, kMostCounted, kMostCounted, kMostCounted,
+                                                kMostCounted, {0, 0, 0, 0, 0}, 20);
         QTest::newRow("text read by its leading number")
-            << QStringList{"n/a", "72.9"} << figures(0, 36, 36, 36, {1, 0, 1, 0, 0}, 2);
+            << QStringList{"n/a", "72.9"} << figures(0, 72, 36, 36, 36, {1, 0, 1, 0, 0}, 2);
     }
     void figuresOfScores()
     {

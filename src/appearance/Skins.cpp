@@ -73,6 +73,14 @@ const Skin *Skins::find(const QString &name)
     return nullptr;
 }
 
+const Skin &Skins::shown(const QString &name)
+{
+    if (const Skin *skin = find(name))
+        return *skin;
+    static const Skin &standard = *find(QStringLiteral("Marrowdale 1"));
+    return standard;
+}
+
 QStringList Skins::names()
 {
     QStringList names;

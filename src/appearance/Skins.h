@@ -42,6 +42,10 @@ public:
     // The skin of that name, matched as a whole text without regard to letter case (blanks
     // count, so " Apple" is no skin); null when there is none.
     static const Skin *find(const QString &name);
+    // The skin a window shows for the setting `name`: that skin, or the default skin, the one
+    // the program ships with, when the name is no skin (unset, empty, or unknown), so that a
+    // bad setting never leaves a window unreadable.
+    static const Skin &shown(const QString &name);
     static QStringList names();
 };
 

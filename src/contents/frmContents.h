@@ -287,8 +287,8 @@ public:
     // other row (invalid: no fill) and the text colour, for the skin in txtSkin.
     QColor listRowFill(bool selected) const;
     QColor listTextColour() const;
-    // Sets the backdrop and label colours of skin `name`; a name that is no skin changes
-    // nothing. False when it names no skin.
+    // Sets the backdrop and label colours of skin `name`; a name that is no skin shows the
+    // default skin, and the setting stays as it is. False when it names no skin.
     bool applySkin(const QString &name);
     // Lets the skin colour the rows of List1 and List2 (called once, as the lists are made).
     void hookListPainting();

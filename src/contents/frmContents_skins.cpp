@@ -65,12 +65,10 @@ void frmContents::CallGray()
 
 bool frmContents::applySkin(const QString &name)
 {
-    const Skin *skin = Skins::find(name);
-    if (!skin)
-        return false;
-    setBackdrop(skin->contentsPicture());
-    colourLabels(*this, skin->contentsLabels);
-    return true;
+    const Skin &skin = Skins::shown(name);
+    setBackdrop(skin.contentsPicture());
+    colourLabels(*this, skin.contentsLabels);
+    return Skins::find(name) != nullptr;
 }
 
 void frmContents::cmbSkin_Change()
@@ -90,16 +88,13 @@ void frmContents::cmbSkin_Change()
 
 QColor frmContents::listRowFill(bool selected) const
 {
-    const Skin *skin = Skins::find(txtSkin()->text());
-    if (!skin)
-        return {};
-    return selected ? skin->listSelectedFill : skin->listOtherFill;
+    const Skin &skin = Skins::shown(txtSkin()->text());
+    return selected ? skin.listSelectedFill : skin.listOtherFill;
 }
 
 QColor frmContents::listTextColour() const
 {
-    const Skin *skin = Skins::find(txtSkin()->text());
-    return skin ? skin->listText : QColor(Qt::white);
+    return Skins::shown(txtSkin()->text()).listText;
 }
 
 void frmContents::hookListPainting()
@@ -113,8 +108,7 @@ void frmContents::hookListPainting()
 
 bool frmContents::paintContent(QPainter &painter)
 {
-    const Skin *skin = Skins::find(txtSkin()->text());
-    const Pictures::Picture picture = skin ? skin->contentsPicture() : nullptr;
+    const Pictures::Picture picture = Skins::shown(txtSkin()->text()).contentsPicture();
     if (!picture || picture->isNull())
         return ElasticWindow::paintContent(painter);
     // Stretched on each axis on its own, so that it always fills the window.

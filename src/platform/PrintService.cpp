@@ -158,15 +158,32 @@ std::unique_ptr<PrintJob> PrintService::begin(const QString &title)
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName(title));
     printer->setPageMargins(kMargins, QPageLayout::Millimeter);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    dialog.setWindowTitle(title);
-    // A report prints whole: no page range, selection or current page to choose.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = choosePrinter(*printer, [&title](QPrinter &chosen) {
+        QPrintDialog dialog(&chosen, QApplication::activeWindow());
+        dialog.setWindowTitle(title);
+        // A report prints whole: no page range, selection or current page to choose.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile
+                          | QAbstractPrintDialog::PrintShowPageSize);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    if (!accepted)
         return nullptr;
     const QSizeF area = printer->pageRect(QPrinter::Point).size();
     QPrinter *device = printer.get();
     return std::make_unique<PainterJob>(std::move(printer), device, area);
+}
+
+bool PrintService::choosePrinter(QPrinter &printer, const std::function<bool(QPrinter &)> &dialog)
+{
+    if (m_lastChoice) {
+        // The printer first, so that the paper is set on the printer that prints it.
+        printer.setPrinterName(m_lastChoice->printer);
+        printer.setPageSize(m_lastChoice->paper);
+    }
+    if (!dialog(printer))
+        return false;
+    m_lastChoice = Choice{printer.printerName(), printer.pageLayout().pageSize()};
+    return true;
 }
 
 QString PrintService::documentName(const QString &title)

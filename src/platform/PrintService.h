@@ -4,12 +4,16 @@
 
 #include <QPageSize>
 #include <QSizeF>
+#include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QFont;
 class QImage;
+class QPrinter;
 class QRectF;
 class QPointF;
 class QString;
@@ -58,6 +62,11 @@ public:
     // Shows the print dialog; null when the user cancels it.
     virtual std::unique_ptr<PrintJob> begin(const QString &title);
 
+    // Runs `dialog` (true: accepted) over `printer`, which first gets the printer and paper
+    // accepted last in this run, so that each job offers them again. An accepted choice is
+    // kept for the next job; a cancelled one is not.
+    bool choosePrinter(QPrinter &printer, const std::function<bool(QPrinter &)> &dialog);
+
     // The document name of a job titled `title`, which the print dialog also proposes as the
     // name of a file to print to: a "/" would name a folder there, so it becomes "-".
     static QString documentName(const QString &title);
@@ -65,4 +74,12 @@ public:
     // A job that writes `file` as PDF without asking, for tools and tests.
     static std::unique_ptr<PrintJob> pdf(const QString &file, const QString &title,
                                          QPageSize::PageSizeId paper = QPageSize::A4);
+
+private:
+    struct Choice
+    {
+        QString printer; // empty: printed to a file
+        QPageSize paper;
+    };
+    std::optional<Choice> m_lastChoice;
 };

@@ -3,17 +3,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 #include <algorithm>
+#include <numeric>
 
 SegmentedControl::SegmentedControl(QWidget *parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_group(new QButtonGroup(this))
+    : QWidget(parent), m_group(new QButtonGroup(this))
 {
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    m_layout->addStretch();
     m_group->setExclusive(true);
     // Only a click raises it: a button checked from code emits no click.
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControl::Action);
@@ -35,11 +32,9 @@ void SegmentedControl::addSegment(const QString &title, int width)
 {
     auto *button = new QPushButton(title, this);
     button->setCheckable(true);
-    button->setFixedWidth(width);
-    const int index = SegmentCount();
-    m_group->addButton(button, index);
-    // Before the closing stretch, so segments stay packed at the left.
-    m_layout->insertWidget(index, button);
+    m_group->addButton(button, SegmentCount());
+    m_widths << std::max(width, 0);
+    placeSegments();
 }
 
 int SegmentedControl::SegmentCount() const
@@ -73,21 +68,39 @@ void SegmentedControl::setSelected(int index)
 
 void SegmentedControl::sizeToFit()
 {
-    int width = 0;
     int height = 0;
-    for (const QAbstractButton *button : m_group->buttons()) {
-        width += button->minimumWidth(); // each segment's fixed width
+    for (const QAbstractButton *button : m_group->buttons())
         height = std::max(height, button->sizeHint().height());
-    }
-    // Fixed, so that the builder's placing by the designed rectangle keeps this size.
-    setFixedSize(width, height);
+    resize(std::accumulate(m_widths.cbegin(), m_widths.cend(), 0), height);
     m_fitted = true;
+}
+
+void SegmentedControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeSegments();
+}
+
+void SegmentedControl::placeSegments()
+{
+    const qint64 total = std::accumulate(m_widths.cbegin(), m_widths.cend(), qint64(0));
+    qint64 before = 0;
+    for (int i = 0; i < m_widths.size(); ++i) {
+        QAbstractButton *button = m_group->button(i);
+        // Each edge rounded on its own, so that the segments always meet and fill the bar.
+        const int left = total > 0 ? int(before * width() / total) : 0;
+        before += m_widths.at(i);
+        const int right = total > 0 ? int(before * width() / total) : 0;
+        if (button)
+            button->setGeometry(left, 0, right - left, height());
+    }
 }
 
 void SegmentedControl::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // The builder sets the design's font after the bar was fitted to the default one.
+    // The builder sets the design's font after it placed the bar by the designed rectangle:
+    // the bar then takes its fitted size again, for the new font.
     if (event->type() == QEvent::FontChange && m_fitted)
         sizeToFit();
 }

@@ -2,14 +2,16 @@
 
 #include "ControlDesign.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
 class QButtonGroup;
-class QHBoxLayout;
 
 // A bar of segments side by side, one of which is selected. Action tells that the user
-// clicked a segment, with its index; selecting one from code raises nothing.
+// clicked a segment, with its index; selecting one from code raises nothing. The segments
+// share the bar's width in proportion to their own widths, so that they follow the bar when
+// it is resized.
 class SegmentedControl : public QWidget
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     // The selected segment, -1 when none.
     int selectedIndex() const;
     void setSelected(int index);
-    // Sizes the bar to its segments.
+    // Sizes the bar to its segments' own widths.
     void sizeToFit();
 
 Q_SIGNALS:
@@ -35,9 +37,12 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QHBoxLayout *m_layout;
+    void placeSegments();
+
     QButtonGroup *m_group;
+    QList<int> m_widths; // each segment's own width
     bool m_fitted = false; // sized by sizeToFit, and kept fitted when the font changes
 };

@@ -1,6 +1,8 @@
 #include "Contrast.h"
+#include "Database.h"
 #include "Fixture.h"
 #include "Folders.h"
+#include "Label.h"
 #include "ListBox.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
@@ -15,6 +17,7 @@
 #include "frmMain.h"
 #include "frmRemember.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -127,6 +130,53 @@ private Q_SLOTS:
         QVERIFY(w->applySkin(skin));
         w->txtSkin()->setText(skin);
         expectReadable(w, Skins::find(skin)->contentsLabels);
+    }
+
+    // A stored setting that names no skin opens the table of contents in the default skin:
+    // its labels as they show, the bank's figures among them, and the chapter list's rows read.
+    void aSettingThatIsNoSkinReads_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // null: NULL
+        QTest::newRow("NULL") << QVariant();
+        QTest::newRow("empty") << QVariant("");
+        QTest::newRow("unknown") << QVariant("Meadow");
+    }
+    void aSettingThatIsNoSkinReads()
+    {
+        QFETCH(QVariant, stored);
+        {
+            Database db;
+            Fixture::connect(db);
+            QVERIFY(db.SQLExecute(QStringLiteral("UPDATE Settings1 SET skin = ?"), {stored}));
+        }
+        frmContents *w = frmContents::instance();
+        QCOMPARE(w->txtSkin()->text(), stored.toString());
+
+        // The labels in the colours the opening gave them.
+        QHash<QLabel *, QColor> shown;
+        for (QLabel *label : w->content()->findChildren<QLabel *>())
+            shown.insert(label, label->palette().color(QPalette::WindowText));
+        const QList<QLabel *> labels = skinnedLabels(w, Skin::Labels::Black);
+        const QImage picture = Contrast::backdrop(w->content());
+        QStringList unreadable;
+        for (QLabel *label : labels) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, shown.value(label));
+            label->setPalette(palette);
+            const double ratio = labelContrast(picture, w->content(), label);
+            if (ratio < Contrast::kReadable)
+                unreadable
+                    << QStringLiteral("%1 %2").arg(label->objectName()).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY(labels.contains(w->staCount()));
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+
+        QVERIFY(w->List1()->count() >= 2);
+        const auto [other, chosen] = rowContrasts(w->List1());
+        QVERIFY2(std::min(other, chosen) >= Contrast::kReadable,
+                 qPrintable(QStringLiteral("%1 %2").arg(other).arg(chosen)));
+        QVERIFY(w->Backdrop());
+        QCOMPARE(w->Backdrop(), Skins::shown(QString()).contentsPicture());
     }
 
     void testWindowLabelsRead_data() { skinRows(); }

@@ -585,36 +585,50 @@ private Q_SLOTS:
         DrawObject(painter, shapes, 0, 0);
     }
 
-    // With every value 0 the columns lie flat on the zero level, labels 20 below it.
+    // With every value 0 the columns lie flat on the zero level. Their labels would stand on
+    // the titles under it (20 or 15 below it), so they stand just above the columns instead;
+    // those of one stack one above the other.
     void allZeroColumns_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<double>("level");
-        QTest::newRow("1") << 1 << 220.0;
-        QTest::newRow("10") << 10 << 240.0;
-        QTest::newRow("2") << 2 << 220.0;
-        QTest::newRow("11") << 11 << 240.0;
+        QTest::addColumn<double>("face"); // how far the top face rises
+        QTest::newRow("1") << 1 << 220.0 << 0.0;
+        QTest::newRow("10") << 10 << 240.0 << 12.0;
+        QTest::newRow("2") << 2 << 220.0 << 0.0;
+        QTest::newRow("11") << 11 << 240.0 << 18.0;
     }
 
     void allZeroColumns()
     {
         QFETCH(int, type);
         QFETCH(double, level);
+        QFETCH(double, face);
         auto data = table(Rows{{0}, {0}});
         data->CalculateStackedMinMax();
         Plot plot(data);
         const Group2D &shapes = plot.draw(type);
         int columns = 0;
+        int labels = 0;
+        QRectF previous;
         for (int i = 0; i < shapes.Count(); ++i) {
             if (const auto box = shapes.itemAs<RoundRectShape>(i)) {
                 ++columns;
                 QCOMPARE(box->Height, 0.0);
                 QCOMPARE(box->Y, level);
             }
-            if (const auto text = shapes.itemAs<StringShape>(i); text && text->Text == "0")
-                QCOMPARE(text->Y, level + (type == 1 || type == 10 ? 20 : 15));
+            if (const auto text = shapes.itemAs<StringShape>(i); text && text->Text == "0") {
+                ++labels;
+                const QRectF box = text->bounds();
+                const bool stacked = type == 2 || type == 11;
+                const double below = stacked && !previous.isNull() ? previous.top() : level - face;
+                QVERIFY2(box.bottom() <= below && box.bottom() > below - 5,
+                         qPrintable(QString::number(box.bottom())));
+                previous = box;
+            }
         }
         QCOMPARE(columns, 2);
+        QCOMPARE(labels, 2);
     }
 };
 

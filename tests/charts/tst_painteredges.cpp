@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -127,6 +129,109 @@ private Q_SLOTS:
         }
         const QString fault = firstNonFinite(*chart.ChartGraph->ChartObjs, QStringLiteral("group"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A value label stands a step inside its column's or bar's end; where the column is too
+    // short for that, the label would land on the titles of the rows or columns and read as
+    // part of them ("1" and "0" as "10"). It stands past its column's end instead; every
+    // other label stays where it stood. Titles and values are all numbers, as in the results
+    // window; no value is a title, so that each text is told by its own.
+    void valueLabelsKeepOffTheTitles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Table>("rows");
+        const struct
+        {
+            const char *name;
+            Table rows;
+        } cases[] = {
+            {"zero, small and full", {{0}, {6}, {100}, {60}}},
+            {"two columns", {{0, 100}, {6, 60}, {100, 0}}},
+            {"all zero", {{0}, {0}, {0}}},
+            {"small ones", {{5, 9}, {7, 0}}},
+            // Rows close enough for a bar's label to stand on its title's line.
+            {"ten rows", {{0}, {13}, {0}, {50}, {100}, {0}, {30}, {80}, {0}, {0}}},
+            {"six rows, two columns", Table(6, {0, 0.5})},
+        };
+        for (const auto &edge : cases)
+            for (int type : {1, 2, 3, 4, 10, 11, 12, 13})
+                QTest::addRow("%s, type %d", edge.name, type) << type << edge.rows;
+    }
+    void valueLabelsKeepOffTheTitles()
+    {
+        QFETCH(int, type);
+        QFETCH(Table, rows);
+        Chart123 chart;
+        QStringList titleTexts;
+        for (int k = 0; k < rows.size(); ++k) {
+            titleTexts << QString::number(k + 1);
+            chart.ChartData->AddRow(titleTexts.last(), QString(), rows.at(k));
+        }
+        for (int c = 0; c < chart.ChartData->Columns(); ++c) {
+            titleTexts << QString::number(c + 21);
+            chart.ChartData->ColumnTitle[c] = titleTexts.last();
+        }
+        chart.ChartData->CalculateStackedMinMax();
+        chart.ChartType = type;
+        QImage picture(622, 332, QImage::Format_RGB32);
+        {
+            QPainter painter(&picture);
+            chart.Draw(painter, 0, 0, picture.width(), picture.height());
+        }
+        const Group2D &shapes = *chart.ChartGraph->ChartObjs;
+        QList<const StringShape *> titles;
+        QList<std::pair<const StringShape *, const RoundRectShape *>> labels; // with its column
+        const RoundRectShape *column = nullptr;
+        for (int i = 0; i < shapes.Count(); ++i) {
+            if (const auto *box = dynamic_cast<const RoundRectShape *>(shapes.Item(i).get()))
+                column = box;
+            if (const auto *text = dynamic_cast<const StringShape *>(shapes.Item(i).get())) {
+                if (titleTexts.contains(text->Text))
+                    titles << text;
+                else
+                    labels << std::pair{text, column};
+            }
+        }
+        QCOMPARE(labels.size(), rows.size() * rows.first().size());
+        QVERIFY(!titles.isEmpty());
+
+        const bool bars = type == 3 || type == 4 || type == 12 || type == 13;
+        // Texts on one line read as one unless a text's height or more lies between them.
+        const auto joins = [](const QRectF &box, const QRectF &other) {
+            return box.adjusted(-box.height(), 0, box.height(), 0).intersects(other);
+        };
+        const auto meetsTitle = [&titles, &joins](const QRectF &box) {
+            return std::any_of(titles.cbegin(), titles.cend(), [&](const StringShape *title) {
+                return joins(box, title->bounds());
+            });
+        };
+        for (const auto &[label, box] : std::as_const(labels)) {
+            const QString which = label->Text + QLatin1Char('@') + QString::number(label->X);
+            QVERIFY2(!meetsTitle(label->bounds()), qPrintable(which));
+            // Where the painter puts a label first.
+            StringShape first = *label;
+            const double top = box->Y - std::fabs(box->Height) / 2;
+            const double right = box->X + std::fabs(box->Width) / 2;
+            if (type == 1 || type == 10)
+                first.Y = top + 20;
+            else if (type == 2 || type == 11)
+                first.Y = top + 15;
+            else if (type == 3 || type == 12)
+                first.X = right - 15;
+            else
+                first.X = right - 13;
+            if (qFuzzyCompare(first.X, label->X) && qFuzzyCompare(first.Y, label->Y))
+                continue;
+            // Moved only off a title, to beyond its own column, and there it meets no text.
+            QVERIFY2(meetsTitle(first.bounds()), qPrintable(which));
+            if (bars)
+                QVERIFY2(label->bounds().left() >= right && label->Y == first.Y, qPrintable(which));
+            else
+                QVERIFY2(label->bounds().bottom() <= top && label->X == first.X, qPrintable(which));
+            for (const auto &[other, otherBox] : std::as_const(labels))
+                QVERIFY2(other == label || !joins(label->bounds(), other->bounds()),
+                         qPrintable(which + QStringLiteral(" meets ") + other->Text));
+        }
     }
 
     // The checker itself finds a fault wherever it hides.

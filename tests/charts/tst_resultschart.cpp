@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "modThemeStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,7 +14,8 @@ struct ResultsChart
 {
     Chart123Canvas canvas;
 
-    explicit ResultsChart(const QList<double> &scores)
+    // Rows titled T1, T2, ..., or by `titles`.
+    explicit ResultsChart(const QList<double> &scores, const QStringList &titles = {})
     {
         canvas.resize(622, 332);
         canvas.AntiAlisis = false;
@@ -23,7 +25,8 @@ struct ResultsChart
         chart.ChartData->setColumns(1);
         chart.ChartData->ColumnTitle[0] = QStringLiteral("Sales");
         for (int i = 0; i < scores.size(); ++i)
-            chart.ChartData->AddRow(QStringLiteral("T%1").arg(i + 1), QString(), {scores.at(i)});
+            chart.ChartData->AddRow(titles.value(i, QStringLiteral("T%1").arg(i + 1)), QString(),
+                                    {scores.at(i)});
         canvas.Redraw();
     }
 
@@ -163,6 +166,74 @@ private Q_SLOTS:
         for (const auto &face : chart.all<FigureShape>())
             for (const QLineF &l : face->lines())
                 QVERIFY(allFinite(l.x1(), l.y1(), l.x2(), l.y2()));
+    }
+
+    // The window titles its rows with numbers: sessions 1, 2, ..., or the places of the
+    // worst-first list. A label that stood 20 below the top of a column too short for it
+    // joined the number under the column ("1" and "0" read "10", a score of 2 over the title
+    // 2 one garbled glyph); it stands above the column's top face instead. The labels of
+    // taller columns stay 20 below their tops.
+    void labelsKeepOffTheRowTitles_data()
+    {
+        QTest::addColumn<QList<double>>("scores");
+        QTest::newRow("worst first") << QList<double>{0, 0, 45, 80, 100};
+        QTest::newRow("one zero") << QList<double>{0};
+        QTest::newRow("a score of 2") << QList<double>{100, 2, 50};
+        QTest::newRow("all zero") << QList<double>{0, 0, 0};
+        QTest::newRow("ten") << QList<double>{0, 1, 2, 5, 10, 20, 40, 60, 90, 100};
+    }
+
+    void labelsKeepOffTheRowTitles()
+    {
+        QFETCH(QList<double>, scores);
+        QStringList titles;
+        for (int i = 0; i < scores.size(); ++i)
+            titles << QString::number(i + 1);
+        ResultsChart chart(scores, titles);
+
+        // Each column is followed by its label, then its row title.
+        QList<std::shared_ptr<RoundRectShape>> columns;
+        QList<std::shared_ptr<StringShape>> labels;
+        QList<std::shared_ptr<StringShape>> rowTitles;
+        for (int i = 0; i < chart.shapes().Count(); ++i) {
+            if (auto column = chart.shapes().itemAs<RoundRectShape>(i))
+                columns << column;
+            if (auto text = chart.shapes().itemAs<StringShape>(i))
+                (labels.size() < columns.size() ? labels : rowTitles) << text;
+        }
+        QCOMPARE(columns.size(), scores.size());
+        QCOMPARE(labels.size(), scores.size());
+        QCOMPARE(rowTitles.size(), scores.size());
+
+        // Texts on one line read as one unless a text's height or more lies between them.
+        const auto joins = [](const QRectF &box, const QRectF &other) {
+            return box.adjusted(-box.height(), 0, box.height(), 0).intersects(other);
+        };
+        for (int i = 0; i < scores.size(); ++i) {
+            const StringShape &label = *labels.at(i);
+            const RoundRectShape &column = *columns.at(i);
+            QCOMPARE(label.Text, numberText(scores.at(i)));
+            QCOMPARE(rowTitles.at(i)->Text, titles.at(i));
+            const QByteArray which = QByteArray::number(i);
+            for (const auto &title : std::as_const(rowTitles))
+                QVERIFY2(!joins(label.bounds(), title->bounds()),
+                         which + " meets " + title->Text.toUtf8());
+            const double top = column.Y - column.Height / 2;
+            QVERIFY2(near(label.X, column.X), which);
+            if (!near(label.Y, top + 20)) {
+                // Above the top face, which rises 12.
+                QVERIFY2(label.bounds().bottom() <= top - 12, which);
+                QVERIFY2(label.bounds().bottom() > top - 17, which);
+                // Moved only when the place 20 below the top reached a title.
+                StringShape first = label;
+                first.Y = top + 20;
+                QVERIFY2(std::any_of(rowTitles.cbegin(), rowTitles.cend(),
+                                     [&](const auto &title) {
+                                         return joins(first.bounds(), title->bounds());
+                                     }),
+                         which);
+            }
+        }
     }
 };
 

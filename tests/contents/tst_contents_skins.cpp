@@ -3,6 +3,7 @@
 #include "ListBox.h"
 #include "Pictures.h"
 #include "PopupMenu.h"
+#include "RecordSet.h"
 #include "ScriptedMessages.h"
 #include "SettingsTable.h"
 #include "TestMain.h"
@@ -41,7 +42,8 @@ QString storedSkin()
     return SettingsTable::row(db).Field(QStringLiteral("skin"));
 }
 
-void storeSkin(const QString &skin)
+// A null value stores NULL.
+void storeSkin(const QVariant &skin)
 {
     Database db;
     Fixture::connect(db);
@@ -183,7 +185,8 @@ private Q_SLOTS:
         QCOMPARE(w->listTextColour(), text);
     }
 
-    void aNameThatIsNoSkinChangesNothing_data()
+    // A name that is no skin shows the default skin, the one the program ships with.
+    void aNameThatIsNoSkinShowsTheDefaultSkin_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty") << QString();
@@ -192,20 +195,22 @@ private Q_SLOTS:
         QTest::newRow("caption row") << QStringLiteral("Available Skins");
         QTest::newRow("unknown") << QStringLiteral("Meadow");
     }
-    void aNameThatIsNoSkinChangesNothing()
+    void aNameThatIsNoSkinShowsTheDefaultSkin()
     {
         QFETCH(QString, name);
         frmContents *w = frmContents::instance();
         QVERIFY(w->applySkin(QStringLiteral("Fire")));
         QVERIFY(!w->applySkin(name));
-        QCOMPARE(w->Backdrop(), Pictures::Fire());
-        QCOMPARE(textColour(w, "lblDes"), kWhite);
+        QCOMPARE(w->Backdrop(), Pictures::Marrowdale11());
+        for (const char *label : kMainLabels)
+            QCOMPARE(textColour(w, label), kBlack);
+        for (const char *label : kPanelLabels)
+            QCOMPARE(textColour(w, label), kBlack);
 
-        // The lists: no fill, no highlight, white text.
         w->txtSkin()->setText(name);
-        QCOMPARE(w->listRowFill(true), kNone);
+        QCOMPARE(w->listRowFill(true), QColor(170, 200, 230));
         QCOMPARE(w->listRowFill(false), kNone);
-        QCOMPARE(w->listTextColour(), kWhite);
+        QCOMPARE(w->listTextColour(), kDark);
     }
 
     void theGrayScheme()
@@ -218,32 +223,44 @@ private Q_SLOTS:
             QCOMPARE(textColour(w, label), QColor(120, 125, 129));
     }
 
+    // A stored name that is no skin (unset, empty, unknown) opens in the default skin and
+    // stays stored as it is, until the user chooses a skin.
     void theOpeningAppliesTheStoredSkin_data()
     {
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("stored"); // null: NULL
         QTest::addColumn<Pictures::Picture>("backdrop");
         QTest::addColumn<QColor>("lblChapter");
         QTest::addColumn<QColor>("lblDes");
-        QTest::newRow("small letters") << "breakers" << Pictures::breakers() << kWhite << kBlack;
-        QTest::newRow("capitals") << "WHITE" << Pictures::White() << kBlack << kBlack;
-        // No skin: the designed colours stay.
+        QTest::newRow("small letters")
+            << QVariant("breakers") << Pictures::breakers() << kWhite << kBlack;
+        QTest::newRow("capitals") << QVariant("WHITE") << Pictures::White() << kBlack << kBlack;
         QTest::newRow("leading blank")
-            << " Sunset" << Pictures::Picture() << QColor(76, 76, 76) << kBlack;
-        QTest::newRow("empty") << "" << Pictures::Picture() << QColor(76, 76, 76) << kBlack;
+            << QVariant(" Sunset") << Pictures::Marrowdale11() << kBlack << kBlack;
+        QTest::newRow("empty") << QVariant("") << Pictures::Marrowdale11() << kBlack << kBlack;
+        QTest::newRow("NULL") << QVariant() << Pictures::Marrowdale11() << kBlack << kBlack;
+        QTest::newRow("unknown") << QVariant("Meadow") << Pictures::Marrowdale11() << kBlack
+                                 << kBlack;
     }
     void theOpeningAppliesTheStoredSkin()
     {
-        QFETCH(QString, stored);
+        QFETCH(QVariant, stored);
         QFETCH(Pictures::Picture, backdrop);
         QFETCH(QColor, lblChapter);
         QFETCH(QColor, lblDes);
         storeSkin(stored);
         frmContents *w = frmContents::instance();
-        QCOMPARE(w->txtSkin()->text(), stored);
+        QCOMPARE(w->txtSkin()->text(), stored.toString());
         QCOMPARE(w->Backdrop(), backdrop);
         QCOMPARE(textColour(w, "lblChapter"), lblChapter);
         QCOMPARE(textColour(w, "lblDes"), lblDes);
         QCOMPARE(w->cmbSkin()->currentText(), QStringLiteral("Available Skins"));
+
+        Database db;
+        Fixture::connect(db);
+        const RecordSet row = db.query(
+            QStringLiteral("SELECT skin IS NULL AS unset, skin FROM Settings1 ORDER BY rowid"));
+        QCOMPARE(row.Field(QStringLiteral("unset")), stored.isNull() ? "1" : "0");
+        QCOMPARE(row.Field(QStringLiteral("skin")), stored.toString());
     }
 
     void choosingASkinAppliesAndStoresIt()
@@ -287,7 +304,8 @@ private Q_SLOTS:
     }
 
     // The paint follows the name in txtSkin, whatever the backdrop holds, and stretches the
-    // picture over the whole window as a backdrop of that picture would be.
+    // picture over the whole window as a backdrop of that picture would be; a name that is no
+    // skin paints the default skin.
     void theWindowPaintsTheSkinInTxtSkin()
     {
         frmContents *w = frmContents::instance();
@@ -300,10 +318,11 @@ private Q_SLOTS:
             return w->content()->grab().toImage();
         };
         const QImage painted = paint(Pictures::Fire(), QStringLiteral("blue linin"));
-        QCOMPARE(painted, paint(Pictures::back1(), QString()));
-        QVERIFY(painted != paint(Pictures::Fire(), QString()));
-        QCOMPARE(paint(Pictures::Fire(), QStringLiteral(" Blue Linin")),
-                 paint(Pictures::Fire(), QString()));
+        QCOMPARE(painted, paint(Pictures::back1(), QStringLiteral("Blue Linin")));
+        QVERIFY(painted != paint(Pictures::Fire(), QStringLiteral("Fire")));
+        const QImage standard = paint(Pictures::Marrowdale11(), QStringLiteral("Marrowdale 1"));
+        QCOMPARE(paint(Pictures::Fire(), QStringLiteral(" Blue Linin")), standard);
+        QCOMPARE(paint(Pictures::Fire(), QString()), standard);
     }
 
     // What the lists draw: the fill of the selected row, of the other rows and of the space
@@ -319,7 +338,8 @@ private Q_SLOTS:
         QTest::newRow("Apple") << "Apple" << QColor(148, 148, 148) << QColor(218, 218, 218)
                                << kBlack;
         QTest::newRow("Marrowdale 1") << "Marrowdale 1" << QColor(170, 200, 230) << kNone << kDark;
-        QTest::newRow("no skin") << "Meadow" << kNone << kNone << kWhite;
+        // The default skin's.
+        QTest::newRow("no skin") << "Meadow" << QColor(170, 200, 230) << kNone << kDark;
     }
     void theListsPaintTheSkinsColours()
     {

@@ -31,6 +31,39 @@ private Q_SLOTS:
         QCOMPARE(bar->selectedIndex(), -1);
     }
 
+    // Resized, as the window's resizing does, the bar shares its width among the segments in
+    // proportion to their own widths; they meet and fill it.
+    void segmentsFollowTheBar_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<int>>("lefts"); // and the bar's width last
+        QTest::newRow("as fitted") << QSize(300, 24) << QList<int>{0, 50, 150, 300};
+        QTest::newRow("half") << QSize(150, 12) << QList<int>{0, 25, 75, 150};
+        QTest::newRow("uneven") << QSize(100, 30) << QList<int>{0, 16, 50, 100};
+        QTest::newRow("none") << QSize(0, 0) << QList<int>{0, 0, 0, 0};
+    }
+    void segmentsFollowTheBar()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<int>, lefts);
+        QWidget content;
+        content.resize(400, 100);
+        SegmentedControl bar(&content);
+        bar.addSegment(QStringLiteral("One"), 50);
+        bar.addSegment(QStringLiteral("Two"), 100);
+        bar.addSegment(QStringLiteral("Three"), 150);
+        bar.sizeToFit();
+        content.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&content));
+        QCOMPARE(bar.width(), 300);
+        bar.resize(size);
+        QCOMPARE(bar.size(), size);
+        for (int index = 0; index < 3; ++index)
+            QCOMPARE(
+                segment(bar, index)->geometry(),
+                QRect(lefts.at(index), 0, lefts.at(index + 1) - lefts.at(index), size.height()));
+    }
+
     void selectAndClick()
     {
         SegmentedControl bar;

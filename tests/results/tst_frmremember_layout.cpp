@@ -8,6 +8,7 @@
 #include "frmContents.h"
 #include "frmRemember.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QPointer>
@@ -256,6 +257,55 @@ private Q_SLOTS:
         QCOMPARE(db.readValue(QStringLiteral("SELECT Chapter FROM Recall ORDER BY rowid"))
                      .value_or(QString()),
                  QStringLiteral("Cy "));
+    }
+
+    // Made smaller (or larger) than its design, the window scales the bar of view buttons as
+    // it scales every other control: the bar keeps clear of the chart's caption and inside
+    // the window, and its three segments share its width.
+    void theViewButtonsScaleWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("700 x 430") << QSize(700, 430);
+        QTest::newRow("200 x 150") << QSize(200, 150);
+        QTest::newRow("1600 x 900") << QSize(1600, 900);
+    }
+    void theViewButtonsScaleWithTheWindow()
+    {
+        QFETCH(QSize, size);
+        frmRemember *w = frmRemember::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        SegmentedControl *bar = w->Seg1();
+        const QRect designed = bar->geometry();
+        const QRect number = w->txtNum()->geometry();
+        QCOMPARE(designed.topLeft(), QPoint(767, 329));
+        QCOMPARE(designed.width(), 3 * 106);
+
+        const QSize before = w->content()->size();
+        w->resize(w->size() - before + size);
+        QVERIFY(QTest::qWaitFor([&] { return w->content()->size() == size; }));
+        const int across = size.width() * 100 / kDesignArea.width();
+        const int down = size.height() * 100 / kDesignArea.height();
+        const auto scaled = [&](const QRect &r) {
+            return QRect(across * r.left() / 100, down * r.top() / 100, across * r.width() / 100,
+                         down * r.height() / 100);
+        };
+        // Scaled like txtNum beside it, from the same design.
+        QCOMPARE(w->txtNum()->geometry(), scaled(number));
+        QCOMPARE(bar->geometry(), scaled(designed));
+        QVERIFY(QRect(QPoint(), size).contains(bar->geometry()));
+        QVERIFY(!bar->geometry().intersects(inContent(w->lblGraph(), w->content())));
+
+        int left = 0;
+        for (int i = 0; i < bar->SegmentCount(); ++i) {
+            const auto *segment = bar->findChildren<QAbstractButton *>().value(i);
+            QVERIFY(segment);
+            const QRect r = segment->geometry();
+            QCOMPARE(r.left(), left);
+            QCOMPARE(r.height(), bar->height());
+            QVERIFY2(qAbs(r.width() - bar->width() / 3) <= 1, qPrintable(QString::number(i)));
+            left = r.right() + 1;
+        }
+        QCOMPARE(left, bar->width());
     }
 
     void aFailedConnectionAbortsAndQuits()

@@ -2,6 +2,7 @@
 
 #include "AxisTitle.h"
 #include "Shapes.h"
+#include "ValueLabels.h"
 #include "modThemeStyle.h"
 
 #include <cmath>
@@ -41,6 +42,8 @@ void Chart123Graph::DrawBarChart(bool threeD)
     if (!qIsFinite(base)) // beyond single range
         base = plot.x;
 
+    ValueLabels labels(ValueLabels::Side::Right);
+    int owner = 0;
     for (int i = columns - 1; i >= 0; --i) {
         const float bandStart
             = double(plot.y) + double(slotHeight) / 2 + i * double(bandHeight) + bandGap / 2.0;
@@ -78,19 +81,24 @@ void Chart123Graph::DrawBarChart(bool threeD)
             label->X = bar->X + bar->Width / 2;
             label->Y = bar->Y + bar->Height / 2 - 3;
             label->X += v < 0 ? 15 : -15;
+            labels.addLabel(*label, owner);
+            // Past the end face in 3-D.
+            labels.setEnd(owner++, bar->X + std::fabs(bar->Width) / 2 + faceRun);
             ChartObjs->Append(label);
 
             if (columns == 1) {
-                appendAxisTitle(*ChartObjs, data.RowTitle.value(j), double(yAxis->x) + sx,
-                                double(yAxis->y) + j * double(slotHeight) + double(slotHeight) / 2
-                                    + sy,
-                                plot.FillTransparent);
+                labels.addTitle(appendAxisTitle(
+                    *ChartObjs, data.RowTitle.value(j), double(yAxis->x) + sx,
+                    double(yAxis->y) + j * double(slotHeight) + double(slotHeight) / 2 + sy,
+                    plot.FillTransparent));
             }
         }
         if (columns > 1) {
-            appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i), double(yAxis->x) + sx,
-                            double(yAxis->y) + i * double(bandHeight) + double(bandHeight) / 2 + sy,
-                            plot.FillTransparent, -1.57);
+            labels.addTitle(appendAxisTitle(
+                *ChartObjs, data.ColumnTitle.value(i), double(yAxis->x) + sx,
+                double(yAxis->y) + i * double(bandHeight) + double(bandHeight) / 2 + sy,
+                plot.FillTransparent, -1.57));
         }
     }
+    labels.place();
 }

@@ -3,6 +3,7 @@
 #include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
+#include "ValueLabels.h"
 #include "modThemeStyle.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ void Chart123Graph::DrawColumnChart(bool threeD)
             base = lifted;
     }
 
+    ValueLabels labels(ValueLabels::Side::Above);
+    int owner = 0;
     for (int i = 0; i < columns; ++i) {
         const float groupStart = double(style.x) + double(slotWidth) / 2
             + double(i) * double(groupWidth) + double(groupGap) / 2;
@@ -76,20 +79,24 @@ void Chart123Graph::DrawColumnChart(bool threeD)
             label->X = column->X;
             label->Y = column->Y - column->Height / 2;
             label->Y += v < 0 ? -10 : 20;
+            labels.addLabel(*label, owner);
+            // Above the top face in 3-D.
+            labels.setEnd(owner++, column->Y - std::fabs(column->Height) / 2 - (threeD ? 12 : 0));
             ChartObjs->Append(label);
 
             if (columns == 1) {
-                appendAxisTitle(*ChartObjs, data.RowTitle.value(j),
-                                double(xAxis->x) + double(j) * double(slotWidth)
-                                    + double(slotWidth) / 2 + sx,
-                                double(xAxis->y) + sy, style.FillTransparent);
+                labels.addTitle(appendAxisTitle(*ChartObjs, data.RowTitle.value(j),
+                                                double(xAxis->x) + double(j) * double(slotWidth)
+                                                    + double(slotWidth) / 2 + sx,
+                                                double(xAxis->y) + sy, style.FillTransparent));
             }
         }
         if (columns > 1) {
-            appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i),
-                            double(xAxis->x) + double(i) * double(groupWidth)
-                                + double(groupWidth) / 2 + sx,
-                            double(xAxis->y) + sy);
+            labels.addTitle(appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i),
+                                            double(xAxis->x) + double(i) * double(groupWidth)
+                                                + double(groupWidth) / 2 + sx,
+                                            double(xAxis->y) + sy));
         }
     }
+    labels.place();
 }

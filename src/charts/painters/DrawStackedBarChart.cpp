@@ -2,8 +2,12 @@
 
 #include "AxisTitle.h"
 #include "Shapes.h"
+#include "ValueLabels.h"
 #include "modThemeStyle.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -32,8 +36,10 @@ void Chart123Graph::DrawStackedBarChart(bool threeD)
     if (!qIsFinite(scale))
         scale = 0;
 
+    ValueLabels labels(ValueLabels::Side::Right);
     for (int i = 0; i < columns; ++i) {
         float &offset = offsets[std::size_t(i)];
+        double barEnd = -std::numeric_limits<double>::infinity();
         for (int j = 0; j <= rows; ++j) {
             const double v = data.ChartData(j, i);
             const ThemeStyle &rowStyle = *data.RowStyle.at(j);
@@ -67,12 +73,17 @@ void Chart123Graph::DrawStackedBarChart(bool threeD)
             label->Text = numberText(v);
             label->X = segment->X + segment->Width / 2 - 13;
             label->Y = segment->Y;
+            labels.addLabel(*label, i);
+            barEnd = std::max(barEnd, segment->X + std::fabs(segment->Width) / 2);
             ChartObjs->Append(label);
 
             offset = double(offset) + segment->Width;
         }
-        appendAxisTitle(*ChartObjs, data.ColumnTitle.value(i), double(yAxis->x) + sx,
-                        double(yAxis->y) + double(i) * bandHeight + bandHeight / 2.0 + sy, 100,
-                        -1.57);
+        // Past the end faces in 3-D.
+        labels.setEnd(i, barEnd + (threeD ? kBarFaceRun : 0));
+        labels.addTitle(appendAxisTitle(
+            *ChartObjs, data.ColumnTitle.value(i), double(yAxis->x) + sx,
+            double(yAxis->y) + double(i) * bandHeight + bandHeight / 2.0 + sy, 100, -1.57));
     }
+    labels.place();
 }

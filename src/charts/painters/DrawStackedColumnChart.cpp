@@ -3,10 +3,12 @@
 #include "AxisTitle.h"
 #include "PainterLimits.h"
 #include "Shapes.h"
+#include "ValueLabels.h"
 #include "modThemeStyle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using PainterLimits::placeableLength;
@@ -28,9 +30,11 @@ void Chart123Graph::DrawStackedColumnChart(bool threeD)
     const float firstCentre = double(style.x) + double(columnWidth) / 2;
     const double scale = GetStackedScale(style.height, threeD);
 
+    ValueLabels labels(ValueLabels::Side::Above);
     for (int c = 0; c < columns; ++c) {
         // The counters are Singles: their products and sums with Singles stay Singles.
         const float counter = float(c);
+        double stackTop = std::numeric_limits<double>::infinity();
         for (int r = 0; r <= rows; ++r) {
             const double v = data.ChartData(r, c);
             const ThemeStyle &rowStyle = *data.RowStyle.at(r);
@@ -66,12 +70,18 @@ void Chart123Graph::DrawStackedColumnChart(bool threeD)
             label->Text = numberText(v);
             label->X = segment->X;
             label->Y = segment->Y - segment->Height / 2 + 15;
+            labels.addLabel(*label, c);
+            stackTop = std::min(stackTop, segment->Y - std::fabs(segment->Height) / 2);
             ChartObjs->Append(label);
 
             stacked[c] = double(stacked[c]) + segment->Height;
         }
+        // Above the top face in 3-D.
+        labels.setEnd(c, stackTop - (threeD ? 18 : 0));
         const float offset = double(xAxis->x) + double(counter * groupWidth);
-        appendAxisTitle(*ChartObjs, data.ColumnTitle.value(c),
-                        double(offset) + double(groupWidth) / 2 + sx, double(xAxis->y) + sy);
+        labels.addTitle(appendAxisTitle(*ChartObjs, data.ColumnTitle.value(c),
+                                        double(offset) + double(groupWidth) / 2 + sx,
+                                        double(xAxis->y) + sy));
     }
+    labels.place();
 }

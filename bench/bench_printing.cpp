@@ -1,7 +1,9 @@
 // Times the printing centre's test with notes and answers (frmBuild::PrintAnswersAndNotes)
 // over a set of 1,000 questions in the test window, printed to a PDF file without a dialog,
 // from the call to the file written. Beside it, the floor: the same rows read with bare
-// sqlite3 calls and their lines drawn straight with QPainter on a QPdfWriter.
+// sqlite3 calls and their lines drawn straight with QPainter on a QPdfWriter, the same pages
+// in the same face; after the table it says whether the two files hold the same faces and
+// the same text on every page.
 //
 //   bench_printing BANK.rsd [--on-screen]
 //
@@ -15,6 +17,7 @@
 #include "PrintService.h"
 #include "QuestionDatabase.h"
 #include "SpeechService.h"
+#include "TextSize.h"
 #include "WindowBench.h"
 #include "WindowRegistry.h"
 #include "frmBuild.h"
@@ -23,12 +26,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
-
 
 using namespace bench;
 
@@ -167,10 +172,41 @@ std::vector<Question> bareQuestions(const QString &file, const QByteArray &chapt
     return rows;
 }
 
-// The floor's page: the same lines as the test with notes and answers (a blank line after
-// the question, option D, the answer and the notes), in the same typeface and size, wrapped
-// at 468 points, with the same page-break test (the first line and 13 lines below it); the
-// title, footer and page number once per page. No fields, no walk, no progress.
+// Lines no wider than `width` points, broken at blanks: a paragraph that fits stays whole,
+// otherwise words are added while the line fits, and the blanks at a break are dropped. The
+// generated text has no word wider than a line.
+QStringList wrapped(const QFontMetricsF &metrics, qreal scale, const QString &text, qreal width)
+{
+    const auto fits
+        = [&](const QString &line) { return metrics.horizontalAdvance(line) / scale <= width; };
+    if (!text.trimmed().isEmpty() && fits(text))
+        return {text};
+    QStringList lines;
+    const QStringList words = text.split(u' ');
+    QString current = words.first();
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString candidate = current + u' ' + words.at(i);
+        if (fits(candidate) || current.trimmed().isEmpty()) {
+            current = candidate;
+            continue;
+        }
+        lines << current.trimmed();
+        current = words.at(i);
+    }
+    lines << (current.trimmed().isEmpty() ? QString() : current);
+    return lines;
+}
+
+// The floor's pages: the pages of the test with notes and answers, drawn straight. The same
+// device as the program's PDF (QPdfWriter at 600 dpi, US Letter, 15 mm margins), the same
+// face (the stored typeface, or for "System" the face that the program prints for it) and
+// sizes in points, which Qt sizes for the device, at the same places: the painter works in
+// device pixels and positions are scaled from points. The same layout: the title (15 points)
+// and the footer (10 points) on every page, each question numbered, its first line measured
+// with 13 lines below it against the body's bottom (the first at the footer's size, as the
+// program measures it), then the question, the options, the answer and the notes, a line at
+// a time, each line that would reach the footer on a new page. No fields, no walk, no
+// progress, no kept drawing steps.
 int floorPrint(const QString &file, const std::vector<Question> &rows,
                const PrintSettings &settings)
 {
@@ -178,55 +214,75 @@ int floorPrint(const QString &file, const std::vector<Question> &rows,
     writer.setResolution(600);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    const qreal pageHeight = writer.pageLayout().paintRect(QPageLayout::Point).height();
-    const qreal scale = writer.resolution() / 72.0;
+    const QSizeF area = writer.pageLayout().paintRect(QPageLayout::Point).size();
+    const qreal scale = writer.logicalDpiY() / 72.0;
     QPainter painter(&writer);
-    painter.scale(scale, scale);
-    QFont body(settings.typeface);
-    body.setPointSizeF(settings.printSize > 0 ? settings.printSize : 12);
-    QFont furniture(settings.typeface);
-    furniture.setPointSizeF(10);
-    const QFontMetricsF metrics(body, &writer);
-    const qreal lineHeight = metrics.lineSpacing() / scale;
-    constexpr qreal wrap = 468, left = 50, footer = 730;
-    const auto height = [&](const QString &text) {
-        return metrics.boundingRect(QRectF(0, 0, wrap * scale, 1e6), Qt::TextWordWrap, text)
-                   .height()
-            / scale;
+
+    const QString family = !settings.typeface.isEmpty()
+            && settings.typeface != QLatin1String("System")
+            && QFontDatabase::hasFamily(settings.typeface)
+        ? settings.typeface
+        : systemFamily();
+    const auto font = [&family](qreal points) {
+        QFont made(family);
+        made.setPointSizeF(points);
+        return made;
     };
+    const QFont body = font(settings.printSize > 0 ? settings.printSize : 12);
+    const QFont title = font(15);
+    const QFont small = font(10);
+    const QFontMetricsF bodyMetrics(body, &writer);
+    const QFontMetricsF smallMetrics(small, &writer);
+    constexpr qreal left = 50, top = 50, reserve = 13;
+    const qreal footer = qMin<qreal>(730, area.height() - 3);
+    const qreal bottom = qMin(area.height(), footer - 10);
+    const qreal width = qMin<qreal>(468, area.width() - left);
+    const qreal lineHeight = bodyMetrics.lineSpacing() / scale;
 
     int pages = 1;
+    const auto draw
+        = [&](const QFont &in, const QColor &colour, qreal x, qreal y, const QString &text) {
+              painter.setFont(in);
+              painter.setPen(colour);
+              painter.drawText(QPointF(x * scale, y * scale), text);
+          };
     const auto drawFurniture = [&] {
-        painter.setFont(furniture);
-        painter.setPen(settings.titleColour);
-        painter.drawText(QPointF(left, 20), settings.title);
-        painter.drawText(QPointF(left, footer), QStringLiteral("Marrowdale Software"));
-        painter.drawText(QPointF(300, footer), QString::number(pages));
-        painter.setFont(body);
-        painter.setPen(settings.textColour);
+        draw(title, settings.titleColour, left, 20, settings.title);
+        draw(small, settings.titleColour, left, footer, QStringLiteral("Marrowdale Software"));
+        draw(small, settings.textColour, 300, footer, QString::number(pages));
+    };
+    qreal y = top;
+    const auto newPage = [&] {
+        writer.newPage();
+        ++pages;
+        drawFurniture();
+        y = top;
     };
     drawFurniture();
-    qreal y = kBodyTop;
     int number = 0;
     for (const Question &row : rows) {
-        const std::pair<QString, int> lines[]
-            = {{QString::number(++number) + QStringLiteral(") ") + row.question, 1},
-               {QStringLiteral("A) ") + row.a, 0},
-               {QStringLiteral("B) ") + row.b, 0},
-               {QStringLiteral("C) ") + row.c, 0},
-               {QStringLiteral("D) ") + row.d, 1},
-               {QStringLiteral("Answer -->  ") + row.answer, 1},
-               {QStringLiteral("Notes) ") + row.notes, 1}};
-        if (pageHeight < y + height(lines[0].first) + 13 * lineHeight) {
-            writer.newPage();
-            ++pages;
-            drawFurniture();
-            y = kBodyTop;
-        }
+        const QString first = QString::number(++number) + QStringLiteral(") ") + row.question;
+        const QFontMetricsF &measure = number == 1 ? smallMetrics : bodyMetrics;
+        const qreal need = (wrapped(measure, scale, first, width).size() + reserve)
+            * (measure.lineSpacing() / scale);
+        if (bottom < y + need)
+            newPage();
+        const std::pair<QString, int> lines[] = {{first, 1},
+                                                 {QStringLiteral("A) ") + row.a, 0},
+                                                 {QStringLiteral("B) ") + row.b, 0},
+                                                 {QStringLiteral("C) ") + row.c, 0},
+                                                 {QStringLiteral("D) ") + row.d, 1},
+                                                 {QStringLiteral("Answer -->  ") + row.answer, 1},
+                                                 {QStringLiteral("Notes) ") + row.notes, 1}};
         for (const auto &[text, blankLines] : lines) {
-            const qreal h = height(text);
-            painter.drawText(QRectF(left, y, wrap, h), Qt::TextWordWrap, text);
-            y += h + blankLines * lineHeight;
+            for (const QString &line : wrapped(bodyMetrics, scale, text, width)) {
+                if (bottom < y + lineHeight && y > top)
+                    newPage();
+                if (!line.isEmpty())
+                    draw(body, settings.textColour, left, y, line);
+                y += lineHeight;
+            }
+            y += blankLines * lineHeight;
         }
     }
     painter.end();
@@ -240,6 +296,57 @@ int pdfPages(const QString &file)
         return 0;
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return int(QString::fromLatin1(pdf.readAll()).count(page));
+}
+
+// The faces a PDF embeds (its fonts' base names, without the subset tag).
+QStringList pdfFaces(const QString &file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression face(
+        QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/]+)"));
+    QStringList faces;
+    for (const QRegularExpressionMatch &match :
+         face.globalMatch(QString::fromLatin1(pdf.readAll())))
+        faces << match.captured(1);
+    faces.removeDuplicates();
+    faces.sort();
+    return faces;
+}
+
+// The text of each page of a PDF as pdftotext reads it; empty when it cannot be read.
+QStringList pdfPageTexts(const QString &file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Whether the two PDFs hold the same text page by page, as a line of the report.
+QString samePages(const QString &ours, const QString &floor)
+{
+    const QStringList a = pdfPageTexts(ours);
+    const QStringList b = pdfPageTexts(floor);
+    if (a.isEmpty() || b.isEmpty())
+        return QStringLiteral("pages not compared (pdftotext, from poppler-utils, not found)");
+    for (qsizetype page = 0; page < qMin(a.size(), b.size()); ++page) {
+        if (a.at(page) != b.at(page))
+            return QStringLiteral("ours and floor disagree: page %1 differs").arg(page + 1);
+    }
+    if (a.size() != b.size())
+        return QStringLiteral("ours and floor disagree: %1 pages against %2")
+            .arg(a.size())
+            .arg(b.size());
+    return QStringLiteral("the same text on each of the %1 pages (pdftotext)").arg(a.size());
 }
 
 void row(const QString &operation, double ours, double floor, double limit)
@@ -288,8 +395,8 @@ int main(int argc, char **argv)
             QTextStream(stderr) << "cannot open the bank" << Qt::endl;
             return 2;
         }
-        chapter = db.readValue(QStringLiteral("SELECT Chapter FROM Questions ORDER BY rowid"))
-                      .value_or(QString());
+        chapter = db.query(QStringLiteral("SELECT Chapter FROM Questions ORDER BY rowid LIMIT 1"))
+                      .Field(QStringLiteral("Chapter"));
         db.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE rowid IN "
                                      "(SELECT rowid FROM Questions ORDER BY rowid LIMIT ?)"),
                       {chapter, kQuestions});
@@ -376,7 +483,12 @@ int main(int argc, char **argv)
                  .arg(QFileInfo(floorFile).size() / 1024)
                  .arg(test->rs.position() + 1)
                  .arg(test->rs.RecordCount())
-          << Qt::endl;
+          << Qt::endl
+          << QStringLiteral("faces: ours %1; floor %2")
+                 .arg(pdfFaces(output).join(QStringLiteral(", ")),
+                      pdfFaces(floorFile).join(QStringLiteral(", ")))
+          << Qt::endl
+          << samePages(output, floorFile) << Qt::endl;
     if (loaded != kQuestions)
         out() << QStringLiteral("the test window holds %1 questions, not %2")
                      .arg(loaded)

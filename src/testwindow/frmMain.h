@@ -50,12 +50,10 @@ public:
     // The working state, as every window may read and write it.
     RecordSet rs; // the current question set; its cursor is the question on show
     bool AddMode = false; // a new question is being entered
-    RecordSet cs; // every question of the bank
     RecordSet rs2; // the settings row
     int elapsedTime = 0; // seconds on the session stopwatch
     int startTime = 0; // the stopwatch's start, in whole seconds of the clock
     int SW = 0; // the stopwatch arrow: 0 running, 1 paused
-    RecordSet xc; // the questions of the custom-test builder's chapter
     Database MOX5D; // the window's own connection
     RecordSet cl; // rows of a session being saved
     int NZ = 0; // chapters chosen for a random test over several chapters

@@ -58,8 +58,7 @@ void frmMain::List1_Change()
         return;
     setBuilderMessage(QStringLiteral("Ready"), kReady);
     txtSelectChapter()->setText(chapter);
-    xc = QuestionTable::chapter(MOX5D, chapter);
-    if (!setCountField(QStringLiteral("txtQuestionCount"), xc.failed() ? -1 : xc.RecordCount()))
+    if (!setCountField(QStringLiteral("txtQuestionCount"), QuestionTable::count(MOX5D, chapter)))
         sayCountUnread();
     setFieldText(QStringLiteral("txtDatabaseCount"), fieldText(QStringLiteral("txtSqlCall")));
 }

@@ -58,12 +58,16 @@ void frmMain::Open()
     field("txtCloneTell")->clear();
     label("txtSet")->setText(QStringLiteral("1"));
 
+    // The bank is counted, never read: its number is shown, and each of its questions needs
+    // a mark row. A count that cannot be read shows no number, and the marks say that they
+    // could not be stored.
+    const int questions = QuestionTable::count(MOX5D, kAll);
     // Marks left by a test that ended some other way would keep this test's answers from
     // counting; and every position of the largest set, the whole bank, needs its mark row.
     {
         const StoreCheck once;
         clearMarks();
-        topUpMarks(QuestionTable::count(MOX5D, kAll));
+        topUpMarks(questions);
     }
     wq = MarkTable::all(MOX5D);
 
@@ -96,9 +100,7 @@ void frmMain::Open()
 
     showRenumberItems(txtK()->text() == kAll);
 
-    cs = QuestionTable::chapter(MOX5D, kAll);
-    // A bank that cannot be read shows no count; the read error follows the opening.
-    setCountField(QStringLiteral("txtSqlCall"), cs.failed() ? -1 : cs.RecordCount());
+    setCountField(QStringLiteral("txtSqlCall"), questions);
     // The chapter goes in as a bound value, matched without regard to case.
     rs = QuestionTable::chapter(MOX5D, txtK()->text());
 

@@ -1,7 +1,10 @@
 #include "Database.h"
+#include "DatabaseFaults.h"
+#include "ExpectedSqlErrors.h"
 #include "Fixture.h"
 #include "ListBox.h"
 #include "PushButton.h"
+#include "QuestionTable.h"
 #include "ScriptedMessages.h"
 #include "TestMain.h"
 #include "TestServices.h"
@@ -107,6 +110,50 @@ private Q_SLOTS:
         QVERIFY(field("txtSelectChapter").isEmpty());
         push(QStringLiteral("cmdCancel"));
         QVERIFY(m_window->control<QWidget>(QStringLiteral("grpQuizwright"))->isHidden());
+    }
+
+    // A chapter picked is counted, never read: with no question row readable, each pick shows
+    // its chapter's number and the bank's, as the test counts them in the stored rows.
+    void aPickedChapterIsCountedWithoutReadingIt()
+    {
+        // Two more Burns questions, one spelt in capitals, which the chapter counts as its own.
+        Database db;
+        Fixture::connect(db);
+        QVERIFY(db.SQLExecute(
+            QStringLiteral("INSERT INTO Questions (Question, A, Answer, Chapter, QNUM, Call) "
+                           "VALUES ('Cool for how long?', 'Twenty minutes', 'A', 'BURNS', '3', "
+                           "'5'), ('Remove rings?', 'Yes', 'A', 'Burns', '4', '6')")));
+        const RecordSet stored = db.query(QStringLiteral("SELECT Chapter FROM Questions"));
+        QVERIFY(!stored.failed());
+        // The window opens again on the grown bank.
+        m_window->Close();
+        m_window = frmMain::instance();
+        m_list = m_window->control<ListBox>(QStringLiteral("List1"));
+        m_add = m_window->control<PushButton>(QStringLiteral("cmdAdd"));
+        push(QStringLiteral("cmdTransfer"));
+        for (int row = 0; row < m_list->count(); ++row) {
+            const QString chapter = m_list->item(row)->text();
+            int inChapter = 0;
+            for (int question = 0; question < stored.RecordCount(); ++question) {
+                inChapter += stored.valueAt(question, QStringLiteral("Chapter")).toUpper()
+                    == chapter.toUpper();
+            }
+            {
+                const DatabaseFaults::Scope faults;
+                DatabaseFaults::failMatching(QStringLiteral("SELECT rowid, * FROM \"Questions\""));
+                m_list->setCurrentRow(row);
+                QCOMPARE(DatabaseFaults::failureCount(), 0);
+            }
+            QCOMPARE(field("txtSelectChapter"), chapter);
+            QCOMPARE(field("txtQuestionCount"), QString::number(inChapter));
+            QCOMPARE(field("txtDatabaseCount"), QString::number(stored.RecordCount()));
+        }
+        QCOMPARE(m_messages.shown, QStringList());
+        // The fault does fail a read of question rows, so the picks above made none.
+        const ExpectedSqlErrors errors;
+        const DatabaseFaults::Scope faults;
+        DatabaseFaults::failMatching(QStringLiteral("SELECT rowid, * FROM \"Questions\""));
+        QVERIFY(QuestionTable::chapter(db, QStringLiteral("Burns")).failed());
     }
 
     void copyKeepsTheQuestionAndTakesTheNextNumbers_data()

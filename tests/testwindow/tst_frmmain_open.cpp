@@ -1,5 +1,7 @@
 #include "ChapterTable.h"
 #include "Database.h"
+#include "DatabaseFaults.h"
+#include "ExpectedSqlErrors.h"
 #include "Fixture.h"
 #include "MenuBar2.h"
 #include "PushButton.h"
@@ -85,6 +87,52 @@ private Q_SLOTS:
         QCOMPARE(w->RenumberQuestions()->isVisible(), !all);
         QCOMPARE(w->control<Timer>(QStringLiteral("Timer8"))->mode(), Timer::Off);
         QVERIFY(w->txtQuestion()->isReadOnly());
+    }
+
+    // The opening shows the bank's number of questions without reading the bank: with its
+    // rows unreadable, every chapter opens on its first question and shows its own number and
+    // the bank's, as the test counts them in the stored rows.
+    void aChapterOpensWithoutReadingTheWholeBank()
+    {
+        // Copies of a chapter under its name in capitals, which count as the chapter's own.
+        QVERIFY(m_db.SQLExecute(
+            QStringLiteral("INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, "
+                           "Call) SELECT 'Copy: ' || Question, A, B, C, D, Answer, "
+                           "upper(Chapter), QNUM, Call + 1000 FROM Questions WHERE Chapter = ?"),
+            {kAirway}));
+        const RecordSet bank = QuestionTable::chapter(m_db, QStringLiteral("All"));
+        const RecordSet chapters = ChapterTable::list(m_db);
+        QVERIFY(bank.RecordCount() > 0 && chapters.RecordCount() > 1);
+        // The read of the whole bank, which no chapter's read contains: no WHERE.
+        const QString wholeBank = QStringLiteral("SELECT rowid, * FROM \"Questions\"  ORDER BY");
+        for (int chapter = 0; chapter < chapters.RecordCount(); ++chapter) {
+            const QString name = chapters.valueAt(chapter, QStringLiteral("Chapter"));
+            int first = -1, inChapter = 0;
+            for (int row = 0; row < bank.RecordCount(); ++row) {
+                if (bank.valueAt(row, QStringLiteral("Chapter")).toUpper() != name.toUpper())
+                    continue;
+                first = first < 0 ? row : first;
+                ++inChapter;
+            }
+            QVERIFY(first >= 0);
+            frmContents::instance(); // opened first: only the test window's opening is watched
+            const DatabaseFaults::Scope faults;
+            DatabaseFaults::failMatching(wholeBank);
+            frmMain *w = openOn(name);
+            QCOMPARE(DatabaseFaults::failureCount(), 0);
+            QCOMPARE(text(w, "txtSqlCall"), QString::number(bank.RecordCount()));
+            QCOMPARE(text(w, "txtCount"), QString::number(inChapter));
+            QCOMPARE(w->txtQuestion()->toPlainText(),
+                     bank.valueAt(first, QStringLiteral("Question")));
+            QCOMPARE(m_messages.shown, QStringList());
+            QCOMPARE(w->control<Timer>(QStringLiteral("Timer8"))->mode(), Timer::Off);
+            WindowRegistry::closeAll();
+        }
+        // The fault does fail a read of the whole bank, so the openings above made none.
+        const ExpectedSqlErrors errors;
+        const DatabaseFaults::Scope faults;
+        DatabaseFaults::failMatching(wholeBank);
+        QVERIFY(QuestionTable::chapter(m_db, QStringLiteral("All")).failed());
     }
 
     void theStoredWindowModeMaximisesOrRestores_data()

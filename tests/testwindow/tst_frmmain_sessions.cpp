@@ -357,7 +357,7 @@ private Q_SLOTS:
             << "The number of questions could not be read.";
         QTest::newRow("builder: the chapter picked cannot be counted")
             << "pick"
-            << "FROM \"Questions\""
+            << "SELECT count(*) FROM Questions WHERE"
             << "The number of questions could not be read.";
         QTest::newRow("builder: the chapter copied into cannot be counted")
             << "add"
@@ -374,6 +374,15 @@ private Q_SLOTS:
         m_messages.shown.clear();
         const QStringList sessionsBefore = query("SELECT Bookmark FROM Clone");
         QVERIFY(!field("txtSqlCall")->text().isEmpty());
+        const auto pickBleeding = [this] {
+            push("cmdTransfer");
+            auto *chapters = m_window->control<ListBox>(QStringLiteral("List1"));
+            chapters->setCurrentItem(
+                chapters->findItems(QStringLiteral("Bleeding"), Qt::MatchExactly).value(0));
+        };
+        // The copy is picked before the fault, which is the add's own count.
+        if (action == QLatin1String("add"))
+            pickBleeding();
         {
             const ExpectedSqlErrors errors;
             const DatabaseFaults::Scope faults;
@@ -384,13 +393,10 @@ private Q_SLOTS:
                 push("cmdRecall");
             } else if (action == QLatin1String("save")) {
                 push("cmdClone");
-            } else if (action == QLatin1String("pick") || action == QLatin1String("add")) {
-                push("cmdTransfer");
-                auto *chapters = m_window->control<ListBox>(QStringLiteral("List1"));
-                chapters->setCurrentItem(
-                    chapters->findItems(QStringLiteral("Bleeding"), Qt::MatchExactly).value(0));
-                if (action == QLatin1String("add"))
-                    push("cmdAdd");
+            } else if (action == QLatin1String("pick")) {
+                pickBleeding();
+            } else if (action == QLatin1String("add")) {
+                push("cmdAdd");
             } else {
                 auto *chapters = m_window->control<PopupMenu>(QStringLiteral("cmb1"));
                 // The user's choice, once: the change handler runs on it.

@@ -71,33 +71,39 @@ private Q_SLOTS:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("fault"); // statements that fail
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("total"); // the bank's count then shown, "Total Count"
         QTest::newRow("builder add: the copy cannot be written")
-            << Action::BuilderAdd << "INSERT INTO \"Questions\"" << kNotCopied;
+            << Action::BuilderAdd << "INSERT INTO \"Questions\"" << kNotCopied << "4";
         QTest::newRow("builder add: the Mark row cannot be added")
-            << Action::BuilderAdd << "INSERT INTO Mark" << kNotCopied;
+            << Action::BuilderAdd << "INSERT INTO Mark" << kNotCopied << "4";
         // A bank count that cannot be read is no count of rows already there.
         QTest::newRow("builder add: the bank cannot be counted")
-            << Action::BuilderAdd << "SELECT count(*) FROM Questions" << kNotCopied;
+            << Action::BuilderAdd << "SELECT count(*) FROM Questions" << kNotCopied << "4";
         QTest::newRow("opening: the Mark rows cannot be added")
-            << Action::Opening << "INSERT INTO Mark" << kNoMarks;
+            << Action::Opening << "INSERT INTO Mark" << kNoMarks << "4";
+        // Nor is it a number to show, nor a number of mark rows to have.
+        QTest::newRow("opening: the bank cannot be counted")
+            << Action::Opening << "SELECT count(*) FROM Questions" << kNoMarks << "";
         QTest::newRow("a set loaded again: the Mark rows cannot be added")
-            << Action::Reloading << "INSERT INTO Mark" << kNoMarks;
+            << Action::Reloading << "INSERT INTO Mark" << kNoMarks << "4";
     }
     void failureChangesNothingAndSaysSo()
     {
         QFETCH(Action, action);
         QFETCH(QString, fault);
         QFETCH(QString, shown);
+        QFETCH(QString, total);
         Fixture::connect(m_db);
         const DatabaseFaults::Scope faults;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^SQL error:.*injected")));
+        // The table of contents opens first: its own opening is not what fails.
+        frmContents::instance()->txtK()->setText(
+            action == Action::Reloading ? QStringLiteral("Bleeding") : QStringLiteral("Burns"));
         if (action == Action::Opening) {
             DatabaseFaults::failMatching(fault);
             m_window = frmMain::instance();
         } else {
-            frmContents::instance()->txtK()->setText(
-                action == Action::Reloading ? QStringLiteral("Bleeding") : QStringLiteral("Burns"));
             m_window = frmMain::instance();
             QCOMPARE(m_messages.shown, QStringList());
         }
@@ -108,16 +114,20 @@ private Q_SLOTS:
                                "Call + 4 FROM Questions")));
         }
         const QStringList before = storedQuestions(m_db);
+        // The chapter is picked before the fault, which is the copy's own.
+        if (action == Action::BuilderAdd)
+            pickBleeding();
         if (action != Action::Opening)
             DatabaseFaults::failMatching(fault);
         if (action == Action::BuilderAdd)
-            builderAdd();
+            m_window->control<PushButton>(QStringLiteral("cmdAdd"))->Push();
         else if (action == Action::Reloading)
             QVERIFY(m_window->runMenuHandler(QStringLiteral("QuestionsOrderQuestions")));
         DatabaseFaults::reset();
 
         QCOMPARE(m_messages.shown, QStringList{shown});
         QCOMPARE(storedQuestions(m_db), before);
+        QCOMPARE(field("txtSqlCall"), total);
         if (action == Action::BuilderAdd) {
             // Ready for another try, and no later timer says otherwise.
             QCOMPARE(field("txtMessage"), QStringLiteral("Ready"));
@@ -307,7 +317,8 @@ private:
     {
         return m_db.readNumber(QString::fromLatin1(sql)).value_or(-1);
     }
-    void builderAdd()
+    // The builder's panel opened and Bleeding picked in its list.
+    void pickBleeding()
     {
         m_window->control<PushButton>(QStringLiteral("cmdTransfer"))->Push();
         auto *chapters = m_window->control<ListBox>(QStringLiteral("List1"));
@@ -315,6 +326,10 @@ private:
             = chapters->findItems(QStringLiteral("Bleeding"), Qt::MatchExactly);
         QCOMPARE(bleeding.size(), 1);
         chapters->setCurrentItem(bleeding.first());
+    }
+    void builderAdd()
+    {
+        pickBleeding();
         m_window->control<PushButton>(QStringLiteral("cmdAdd"))->Push();
     }
     QString field(const char *name) const

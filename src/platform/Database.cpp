@@ -69,7 +69,7 @@ bool Database::Connect()
         refuse(m_file, errorOf(raw));
         return false;
     }
-    // Another program's write lock is waited for a few seconds before a write gives up.
+    // Other programs' locks are waited for, up to a deadline for each unit of work.
     conn->waitWhenBusy();
     registerUnicodeUpper(raw);
     // Reading the schema fails on a file that is not a database. It is the connection's

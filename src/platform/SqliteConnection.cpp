@@ -1,10 +1,13 @@
 #include "SqliteConnection.h"
 
 #include "DatabaseFaults.h"
+#include "WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <limits>
@@ -63,15 +66,36 @@ void SqliteConnection::keepFailure()
 void SqliteConnection::fail(int code, const char *message, const QString &sql)
 {
     m_lastFailure = code;
-    // A busy database is said once the unit of work has run out of attempts.
-    if (!logsErrors() || (isBusy(code) && m_attempt > 0 && m_attempt < kBusyAttempts))
+    if (!logsErrors())
         return;
-    if (isBusy(code) && m_attempt > 0) {
-        qWarning().noquote() << "SQL error:" << message << "in" << sql.simplified() << "after"
-                             << kBusyAttempts << "attempts";
-    } else {
-        qWarning().noquote() << "SQL error:" << message << "in" << sql.simplified();
-    }
+    const QString said = QStringLiteral("SQL error: %1 in %2")
+                             .arg(QString::fromUtf8(message), sql.simplified());
+    // A busy database is said once the unit of work gives up.
+    if (isBusy(code) && m_attempt > 0)
+        m_busyMessage = said;
+    else
+        qWarning().noquote() << said;
+}
+
+namespace {
+
+// Set while the process's latest unit of work refused by a busy database has not yet been
+// followed by a pass of the event loop.
+std::atomic<bool> g_refused{false};
+
+void markRefused()
+{
+    if (g_refused.exchange(true))
+        return;
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &SqliteConnection::clearRefusal, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void SqliteConnection::clearRefusal()
+{
+    g_refused = false;
 }
 
 void SqliteConnection::waitWhenBusy()
@@ -81,13 +105,19 @@ void SqliteConnection::waitWhenBusy()
 
 int SqliteConnection::waitForLock(void *connection, int polls)
 {
-    QElapsedTimer &waiting = static_cast<SqliteConnection *>(connection)->m_waiting;
-    if (polls == 0)
-        waiting.start();
-    if (waiting.elapsed() >= kBusyTimeoutMs)
+    auto *conn = static_cast<SqliteConnection *>(connection);
+    // A statement outside any unit (a rollback) has a deadline of its own.
+    if (conn->m_attempt == 0 && polls == 0)
+        conn->m_deadline = QDeadlineTimer(kBusyTimeoutMs);
+    if (g_refused || conn->m_deadline.hasExpired())
         return 0;
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(QRandomGenerator::global()->bounded(1000, 10000)));
+    if (conn->m_attempt > 0 && !conn->m_showsWait) {
+        conn->m_showsWait = true;
+        WaitCursor::show();
+    }
+    const qint64 pause = QRandomGenerator::global()->bounded(1000, 10000);
+    std::this_thread::sleep_for(std::chrono::microseconds(
+        qBound(qint64(0), conn->m_deadline.remainingTimeNSecs() / 1000, pause)));
     return 1;
 }
 
@@ -100,17 +130,37 @@ bool SqliteConnection::whole(const std::function<bool()> &attempt)
 {
     if (!beginsUnit())
         return attempt();
+    m_deadline = QDeadlineTimer(kBusyTimeoutMs);
+    m_busyMessage.clear();
     bool done = false;
     for (m_attempt = 1;; ++m_attempt) {
         m_lastFailure = SQLITE_OK;
         done = attempt();
-        if (done || !isBusy(m_lastFailure) || m_attempt == kBusyAttempts)
+        if (done || !isBusy(m_lastFailure) || m_attempt == kBusyAttempts || g_refused)
             break;
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 30)));
+        const int pause = QRandomGenerator::global()->bounded(5, 30);
+        if (m_deadline.remainingTime() <= pause)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    }
+    endUnit(done);
+    return done;
+}
+
+void SqliteConnection::endUnit(bool done)
+{
+    if (!done && isBusy(m_lastFailure)) {
+        if (!m_busyMessage.isEmpty()) {
+            qWarning().noquote() << m_busyMessage << "after" << m_attempt
+                                 << (m_attempt == 1 ? "attempt" : "attempts");
+        }
+        markRefused();
+    }
+    if (m_showsWait) {
+        m_showsWait = false;
+        WaitCursor::hide();
     }
     m_attempt = 0;
-    return done;
 }
 
 QString SqliteConnection::quoted(const QString &identifier)

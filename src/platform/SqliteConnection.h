@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -62,28 +62,38 @@ public:
     // Savepoints open on this connection.
     int transactionDepth = 0;
 
-    // Another program's lock is waited for this long before a statement is refused.
+    // A unit of work (see whole) waits for other programs' locks this long in all, across
+    // every statement and every attempt of it, so that no refused unit holds the window
+    // longer.
     static constexpr int kBusyTimeoutMs = 5000;
-    // Waits for other programs' locks as sqlite3_busy_timeout does, polling at short
-    // intervals of random length: SQLite's own handler polls at fixed intervals, every
-    // 100 ms after the first few, which can fall in step with another program's steady
-    // commits and so meet the lock held every time for the whole timeout.
+    // Waits for other programs' locks until the unit's deadline, polling at short intervals
+    // of random length: SQLite's own handler polls at fixed intervals, every 100 ms after
+    // the first few, which can fall in step with another program's steady commits and so
+    // meet the lock held every time. The wait cursor shows while a unit on the GUI thread
+    // waits.
     void waitWhenBusy();
 
-    // Polling queues no one, so while other programs write steadily a waiter can still miss
-    // every turn for the whole timeout. A unit of work refused so is tried again, whole, up
-    // to this many times in all, after a short pause of random length so that the waiters
-    // fall out of step.
+    // SQLite also turns a statement away as busy at once, without waiting (a read that
+    // meets another program's recovery of a hot journal, say). A unit of work refused so is
+    // tried again, whole, up to this many times in all while its deadline lasts, after a
+    // short pause of random length so that the waiters fall out of step.
     static constexpr int kBusyAttempts = 3;
 
     // Runs `attempt`, one whole unit of work on this connection: an outermost transaction,
     // or a statement outside any transaction; it answers whether it succeeded. While it
-    // fails because the database is busy it runs again, up to kBusyAttempts times; any other
-    // failure ends it at once. Inside a transaction or another unit it runs once, as the
-    // enclosing unit is the one tried again (SQLite may have rolled the transaction back).
-    // `attempt` must change nothing but the database, which a failed attempt leaves as it
-    // was. Busy failures are logged only on the last attempt.
+    // fails because the database is busy it runs again, up to kBusyAttempts times and
+    // until kBusyTimeoutMs after it began; any other failure ends it at once. Inside a
+    // transaction or another unit it runs once, as the enclosing unit is the one tried
+    // again (SQLite may have rolled the transaction back). `attempt` must change nothing
+    // but the database, which a failed attempt leaves as it was. A busy failure is logged
+    // once, when the unit gives up.
+    //
+    // A unit refused because the database stayed busy marks the process until its event
+    // loop next runs: the later units of the same action still run, but wait for no lock
+    // and are not tried again, so that the action says its one failure at once.
     bool whole(const std::function<bool()> &attempt);
+    // Ends the mark of a refused unit, as the event loop's next pass does.
+    static void clearRefusal();
 
     // A table or column name of the program, quoted for SQL text.
     static QString quoted(const QString &identifier);
@@ -95,10 +105,15 @@ private:
     bool beginsUnit() const;
 
     static int waitForLock(void *connection, int polls);
+    void endUnit(bool done);
 
     sqlite3 *m_db;
-    // Since when the current statement has been waiting for a lock.
-    QElapsedTimer m_waiting;
+    // When the unit of work under way stops waiting for locks.
+    QDeadlineTimer m_deadline;
+    // Whether the unit under way shows the wait cursor.
+    bool m_showsWait = false;
+    // What the unit's latest busy failure said, logged when the unit gives up.
+    QString m_busyMessage;
     // The result code of the latest failure in the unit of work under way, extended.
     int m_lastFailure = 0;
     // The attempt of the unit of work under way; 0 outside one.

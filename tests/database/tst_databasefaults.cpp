@@ -11,15 +11,19 @@
 #include "TableText.h"
 #include "TestMain.h"
 #include "Transaction.h"
+#include "WaitCursor.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -49,6 +53,50 @@ bool done(ChapterTable::Change change)
 {
     return change == ChapterTable::Change::Done;
 }
+
+// Another program holding the database from the moment it is made: `take` runs on a
+// connection of its own, whose transaction ends at free() or after `longest`, whichever
+// comes first.
+class LockHolder
+{
+public:
+    LockHolder(const QByteArray &take, std::chrono::milliseconds longest)
+    {
+        QCOMPARE(sqlite3_open(QFile::encodeName(Folders::databaseFile()).constData(), &m_db),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(m_db, take.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        m_thread = std::thread([this, longest] {
+            std::unique_lock lock(m_mutex);
+            m_freed.wait_for(lock, longest, [this] { return m_free; });
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+    ~LockHolder()
+    {
+        free();
+        sqlite3_close(m_db);
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    void free()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_free = true;
+        }
+        m_freed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    bool m_free = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -227,31 +275,92 @@ private Q_SLOTS:
         QCOMPARE(snapshot(), before);
     }
 
-    // Another program holds the database for longer than the busy timeout, though not for
-    // as long as the attempts last: a connection's first read and an add of study time
-    // both wait it out.
-    void aLockHeldPastTheBusyTimeoutIsWaitedOut()
+    // Another program holding the database, as the sqlite3 tool does: by a write lock, or by
+    // a read transaction, which lets a write begin but not commit. The rows run each kind of
+    // unit of work: a lone statement, a transaction, a transaction that meets the lock only
+    // at its commit, and a connection's first read.
+    void aUnitMeetingALock_data()
     {
-        sqlite3 *holder = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(Folders::databaseFile()).constData(), &holder),
-                 SQLITE_OK);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> closer(holder, sqlite3_close);
-        QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        Database late;
-        bool connected = false;
-        bool added = false;
-        std::thread opener([&] { connected = QuestionDatabase::connect(late); });
-        std::thread adder([&] {
-            added = ChapterTable::addTimes(db(), QStringLiteral("Cold"), {1, 0});
+        QTest::addColumn<QByteArray>("take");
+        QTest::addColumn<Operation>("operation");
+        const QByteArray write = "BEGIN EXCLUSIVE";
+        const QByteArray read = "BEGIN; SELECT count(*) FROM Chapters";
+        const Operation statement = [](Database &db) {
+            return db.SQLExecute(QStringLiteral("UPDATE Chapters SET Minutes = "
+                                                "CAST(Minutes + 1 AS TEXT) WHERE Chapter = 'Cold'"));
+        };
+        const Operation transaction = [](Database &db) {
+            return ChapterTable::addTimes(db, QStringLiteral("Cold"), {1, 0});
+        };
+        const Operation firstRead = [](Database &) {
+            Database late;
+            return QuestionDatabase::connect(late);
+        };
+        QTest::newRow("a lone statement") << write << statement;
+        QTest::newRow("a transaction") << write << transaction;
+        QTest::newRow("a transaction at its commit") << read << transaction;
+        QTest::newRow("a connection's first read") << write << firstRead;
+    }
+
+    // A lock held past the deadline of 5 s refuses the unit after those 5 s, whatever its
+    // statements and attempts, with the wait cursor shown meanwhile; nothing of it is
+    // stored. Until the event loop runs again, another unit of the same action is refused
+    // at once; after it, the unit runs again as ever. The lock is freed after 20 s at the
+    // latest, so that a wait without a deadline fails the test rather than hangs it.
+    void aUnitMeetingALockHeldPastItsDeadlineIsRefusedAfterIt_data() { aUnitMeetingALock_data(); }
+    void aUnitMeetingALockHeldPastItsDeadlineIsRefusedAfterIt()
+    {
+        QFETCH(QByteArray, take);
+        QFETCH(Operation, operation);
+        const QStringList before = snapshot();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("locked")));
+        LockHolder holder(take, std::chrono::seconds(20));
+        std::atomic<bool> waiting{true};
+        std::atomic<bool> cursorShown{false};
+        std::thread watcher([&] {
+            while (waiting) {
+                cursorShown = cursorShown || WaitCursor::isShown();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-        const int committed = sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-        opener.join();
-        adder.join();
-        QCOMPARE(committed, SQLITE_OK);
-        QVERIFY2(connected, "the first read gave up");
-        QVERIFY2(added, "the add gave up");
-        QCOMPARE(ChapterTable::studyTime(late, QStringLiteral("Cold")).minutes, qint64(1));
+        QElapsedTimer clock;
+        clock.start();
+        const bool done = operation(db());
+        const qint64 refusedAfter = clock.elapsed();
+        waiting = false;
+        watcher.join();
+        QVERIFY2(!done, "the unit went through a lock held by another program");
+        QVERIFY2(refusedAfter >= 4500 && refusedAfter < 9000,
+                 qPrintable(QStringLiteral("refused after %1 ms").arg(refusedAfter)));
+        QVERIFY2(cursorShown, "no wait cursor while the unit waited");
+        QVERIFY(!WaitCursor::isShown());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("locked")));
+        clock.restart();
+        QVERIFY(!operation(db()));
+        QVERIFY2(clock.elapsed() < 1000,
+                 qPrintable(QStringLiteral("the next unit waited %1 ms").arg(clock.elapsed())));
+
+        holder.free();
+        QCoreApplication::processEvents();
+        QCOMPARE(snapshot(), before);
+        QVERIFY(operation(db()));
+    }
+
+    // A lock freed within the deadline lets the unit through, however long it waited.
+    void aUnitMeetingALockFreedWithinItsDeadlineGoesThrough_data() { aUnitMeetingALock_data(); }
+    void aUnitMeetingALockFreedWithinItsDeadlineGoesThrough()
+    {
+        QFETCH(QByteArray, take);
+        QFETCH(Operation, operation);
+        const LockHolder holder(take, std::chrono::milliseconds(3500));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(operation(db()),
+                 qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
+        QVERIFY(clock.elapsed() >= 3400);
+        QVERIFY(!WaitCursor::isShown());
     }
 
     // A lock freed by another program is taken within a few milliseconds, however long it
@@ -294,21 +403,22 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("taken %1 ms after it was freed").arg(delays.at(1))));
     }
 
-    // Three programs adding study time with a millisecond between two adds (no program adds
-    // sooner; one that takes the lock again within microseconds of freeing it can keep it
-    // from a waiter however that polls), each opening a fresh connection now and then: no
-    // add and no connection is refused, and every minute is counted.
+    // Three programs adding study time, each holding the write lock 20 ms for an add and
+    // freeing it for only 0.3 ms before it takes it again, each opening a fresh connection
+    // now and then: no add and no connection is refused, and every minute is counted. A
+    // waiter that polled every 100 ms, as SQLite's own handler does, would find the lock free
+    // at one poll in about seventy and so miss every turn for the whole 5 s now and then.
     void studyTimeAddsUpUnderConcurrentWriters()
     {
         constexpr int kWriters = 3;
-        constexpr int kAdds = 1000;
+        constexpr int kAdds = 100;
         std::vector<std::unique_ptr<QProcess>> writers;
         for (int i = 0; i < kWriters; ++i) {
             auto &writer = writers.emplace_back(std::make_unique<QProcess>());
             writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             writer->start(QStringLiteral(STUDYTIME_WRITER),
                           {Folders::databaseFile(), QStringLiteral("Cold"), QString::number(kAdds),
-                           QStringLiteral("100"), QStringLiteral("1")});
+                           QStringLiteral("25"), QStringLiteral("40000"), QStringLiteral("300")});
             QVERIFY(writer->waitForStarted());
         }
         for (const auto &writer : writers) {

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Folders.h"
 #include "QuestionDatabase.h"
+#include "SqliteConnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,11 @@ QString Fixture::schemaFile()
     return QStringLiteral(TARNWICK_TEST_SCHEMA);
 }
 
+// A fresh database is a fresh start: a refusal by the previous one's lock is forgotten, as
+// the program forgets it at the event loop's next pass.
 void Fixture::installShipped()
 {
+    SqliteConnection::clearRefusal();
     QDir().mkpath(Folders::dataFolder());
     QFile::remove(Folders::databaseFile());
     QVERIFY(QFile::copy(shippedFile(), Folders::databaseFile()));
@@ -44,6 +48,7 @@ void Fixture::exec(const QString &file, const QString &sql)
 
 void Fixture::installFromSql(const QString &sql)
 {
+    SqliteConnection::clearRefusal();
     QDir().mkpath(Folders::dataFolder());
     QFile::remove(Folders::databaseFile());
     QFile schema(schemaFile());

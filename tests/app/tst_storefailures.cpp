@@ -16,6 +16,7 @@
 #include "frmImage.h"
 #include "frmMain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <functional>
@@ -195,6 +196,48 @@ private Q_SLOTS:
         QCOMPARE(databaseBytes(), stored);
         QVERIFY(m_quit.codes.isEmpty());
         // An answer that was not stored is not counted either.
+        if (WindowRegistry::isOpen<frmMain>()) {
+            QCOMPARE((QStringList{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")}),
+                     tallies);
+        }
+    }
+
+    // The same actions while another program holds the write lock throughout (as the sqlite3
+    // tool does in the middle of a write): each says the same one message, and an action of
+    // several writes waits for the lock once, about 5 s in all, not once for each write.
+    void aWriteRefusedByAnotherProgramsLockSaysSoAfterOneWait_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < cases().size(); ++i) {
+            const QByteArray name = cases().at(i).name;
+            if (name == "an answer" || name.startsWith("leaving"))
+                QTest::newRow(name.constData()) << i;
+        }
+    }
+    void aWriteRefusedByAnotherProgramsLockSaysSoAfterOneWait()
+    {
+        QFETCH(int, index);
+        const Case &c = cases().at(index);
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        QVERIFY(test()->rs.hasRow());
+        if (c.before)
+            c.before();
+        const QStringList tallies{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")};
+        const QByteArray stored = databaseBytes();
+        m_messages.answers = {true};
+        QElapsedTimer clock;
+        {
+            LockHolder holder("BEGIN IMMEDIATE", std::chrono::seconds(60));
+            clock.start();
+            c.act();
+        }
+        const qint64 waited = clock.elapsed();
+
+        QCOMPARE(m_messages.shown, QStringList{c.message});
+        QVERIFY2(waited >= 4500 && waited < 9000,
+                 qPrintable(QStringLiteral("the action took %1 ms").arg(waited)));
+        QCOMPARE(databaseBytes(), stored);
         if (WindowRegistry::isOpen<frmMain>()) {
             QCOMPARE((QStringList{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")}),
                      tallies);

@@ -20,10 +20,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -53,50 +51,6 @@ bool done(ChapterTable::Change change)
 {
     return change == ChapterTable::Change::Done;
 }
-
-// Another program holding the database from the moment it is made: `take` runs on a
-// connection of its own, whose transaction ends at free() or after `longest`, whichever
-// comes first.
-class LockHolder
-{
-public:
-    LockHolder(const QByteArray &take, std::chrono::milliseconds longest)
-    {
-        QCOMPARE(sqlite3_open(QFile::encodeName(Folders::databaseFile()).constData(), &m_db),
-                 SQLITE_OK);
-        QCOMPARE(sqlite3_exec(m_db, take.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        m_thread = std::thread([this, longest] {
-            std::unique_lock lock(m_mutex);
-            m_freed.wait_for(lock, longest, [this] { return m_free; });
-            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-        });
-    }
-    ~LockHolder()
-    {
-        free();
-        sqlite3_close(m_db);
-    }
-    LockHolder(const LockHolder &) = delete;
-    LockHolder &operator=(const LockHolder &) = delete;
-
-    void free()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_free = true;
-        }
-        m_freed.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    std::mutex m_mutex;
-    std::condition_variable m_freed;
-    bool m_free = false;
-    std::thread m_thread;
-};
 
 } // namespace
 

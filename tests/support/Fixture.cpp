@@ -85,6 +85,35 @@ void Fixture::withoutRootPrivileges(const std::function<void()> &work)
     work();
 }
 
+LockHolder::LockHolder(const QByteArray &take, std::chrono::milliseconds longest)
+{
+    QCOMPARE(sqlite3_open(QFile::encodeName(Folders::databaseFile()).constData(), &m_db),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(m_db, take.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    m_thread = std::thread([this, longest] {
+        std::unique_lock lock(m_mutex);
+        m_freed.wait_for(lock, longest, [this] { return m_free; });
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+}
+
+LockHolder::~LockHolder()
+{
+    free();
+    sqlite3_close(m_db);
+}
+
+void LockHolder::free()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_free = true;
+    }
+    m_freed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 void DatabaseTestCase::init()
 {
     Fixture::installFromSql(QString::fromUtf8(m_bank));

@@ -7,9 +7,9 @@
 // process-wide and off until a test arms it; the program never does. A failed statement
 // behaves like any other failure of the database layer: a qWarning ("SQL error: injected
 // failure in ..."), an empty record set marked failed(), false from SQLExecute, -1 from
-// InsertRecord, no value from readValue. Armed with Busy, the statement fails as when
-// another program held the database through the whole busy timeout ("SQL error: injected
-// busy database in ..."), which is tried again as a real one is.
+// InsertRecord, no value from readValue. Armed with Busy, the statement fails as SQLite does
+// when it turns a statement away as busy ("SQL error: injected busy database in ..."): its
+// unit of work is tried again whole, as for a real one, and refused after its last attempt.
 //
 // Every statement prepared through any connection counts, the savepoints that begin and
 // commit a Transaction included; its rollback does not count and never fails here: the

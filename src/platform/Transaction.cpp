@@ -7,7 +7,7 @@
 
 // The outermost transaction takes the write lock as it begins: one that read first and
 // wrote later would be refused at once ("database is locked") whenever another program
-// wrote meanwhile, where waiting through the busy timeout lets it through. Inner ones are
+// wrote meanwhile, where waiting for the lock lets it through. Inner ones are
 // savepoints, so that an operation built from other transactional operations nests inside
 // one whole.
 Transaction::Transaction(Database &db)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -121,6 +122,15 @@ inline double loadAverage()
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
     return load[0];
+}
+
+// What the figures of a database benchmark were measured on, for its heading.
+inline QString databaseMachineLine()
+{
+    return QStringLiteral("SQLite %1, Qt %2, %3 cores, load average %4")
+        .arg(QString::fromLatin1(sqlite3_libversion()), QString::fromLatin1(qVersion()))
+        .arg(QThread::idealThreadCount())
+        .arg(loadAverage(), 0, 'f', 2);
 }
 
 // One line of a table with ratios: our figure, the floor's (none when 0 or less), their ratio

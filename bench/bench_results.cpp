@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QThread>
 
 using namespace bench;
 
@@ -151,10 +150,7 @@ int main(int argc, char **argv)
                  .arg(expected.sessions)
                  .arg(expected.chapters)
           << Qt::endl
-          << QStringLiteral("SQLite %1, Qt %2, %3 cores, load average %4")
-                 .arg(QString::fromLatin1(sqlite3_libversion()), QString::fromLatin1(qVersion()))
-                 .arg(QThread::idealThreadCount())
-                 .arg(loadAverage(), 0, 'f', 2)
+          << databaseMachineLine()
           << Qt::endl
           << "floor: one grouped aggregate over Remember (count, sum, lowest, five bands per "
              "upper-cased chapter) and the table of contents' statistics of the whole bank, "

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -222,10 +221,7 @@ int main(int argc, char **argv)
                  .arg(fileMiB, 0, 'f', 1)
                  .arg(questions)
           << Qt::endl
-          << QStringLiteral("SQLite %1, Qt %2, %3 cores, load average %4")
-                 .arg(QString::fromLatin1(sqlite3_libversion()), QString::fromLatin1(qVersion()))
-                 .arg(QThread::idealThreadCount())
-                 .arg(loadAverage(), 0, 'f', 2)
+          << databaseMachineLine()
           << Qt::endl
           << "floor: the same rows read (and, for the opening and the answer, written) with "
              "bare sqlite3 calls; the opening's floor builds no window"

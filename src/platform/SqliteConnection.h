@@ -73,8 +73,9 @@ public:
     // waits.
     void waitWhenBusy();
 
-    // SQLite also turns a statement away as busy at once, without waiting (a read that
-    // meets another program's recovery of a hot journal, say). A unit of work refused so is
+    // SQLite also turns a statement away as busy at once, without waiting, where a wait
+    // could deadlock (a read transaction that would write while another program's write
+    // waits for the reads to end). A unit of work refused so is
     // tried again, whole, up to this many times in all while its deadline lasts, after a
     // short pause of random length so that the waiters fall out of step.
     static constexpr int kBusyAttempts = 3;

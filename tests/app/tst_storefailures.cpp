@@ -178,28 +178,7 @@ private Q_SLOTS:
     void aFailedWriteSaysWhatWasNotStored()
     {
         QFETCH(int, index);
-        const Case &c = cases().at(index);
-        Fixture::installFromSql(QString::fromUtf8(kBank));
-        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
-        QVERIFY(test()->rs.hasRow());
-        if (c.before)
-            c.before();
-        QVERIFY(m_messages.shown.isEmpty());
-        const QStringList tallies{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")};
-        const QByteArray stored = databaseBytes();
-        m_messages.answers = {true};
-
-        whileReadOnly(c.act);
-
-        QCOMPARE(m_messages.shown, QStringList{c.message});
-        m_messages.answers.clear();
-        QCOMPARE(databaseBytes(), stored);
-        QVERIFY(m_quit.codes.isEmpty());
-        // An answer that was not stored is not counted either.
-        if (WindowRegistry::isOpen<frmMain>()) {
-            QCOMPARE((QStringList{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")}),
-                     tallies);
-        }
+        runRefused(cases().at(index), whileReadOnly);
     }
 
     // The same actions while another program holds the write lock throughout (as the sqlite3
@@ -217,31 +196,18 @@ private Q_SLOTS:
     void aWriteRefusedByAnotherProgramsLockSaysSoAfterOneWait()
     {
         QFETCH(int, index);
-        const Case &c = cases().at(index);
-        Fixture::installFromSql(QString::fromUtf8(kBank));
-        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
-        QVERIFY(test()->rs.hasRow());
-        if (c.before)
-            c.before();
-        const QStringList tallies{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")};
-        const QByteArray stored = databaseBytes();
-        m_messages.answers = {true};
-        QElapsedTimer clock;
-        {
+        qint64 waited = 0;
+        runRefused(cases().at(index), [&](const std::function<void()> &act) {
             LockHolder holder("BEGIN IMMEDIATE", std::chrono::seconds(60));
+            QElapsedTimer clock;
             clock.start();
-            c.act();
-        }
-        const qint64 waited = clock.elapsed();
-
-        QCOMPARE(m_messages.shown, QStringList{c.message});
+            act();
+            waited = clock.elapsed();
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(waited >= 4500 && waited < 9000,
                  qPrintable(QStringLiteral("the action took %1 ms").arg(waited)));
-        QCOMPARE(databaseBytes(), stored);
-        if (WindowRegistry::isOpen<frmMain>()) {
-            QCOMPARE((QStringList{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")}),
-                     tallies);
-        }
     }
 
     // Opening a test window confirms the stored typeface, size and colour, which the user
@@ -266,6 +232,34 @@ private Q_SLOTS:
     }
 
 private:
+    // Opens the test window on Burns in a fresh bank and runs case `c`, its action wrapped by
+    // `refusing`, which makes the database refuse its writes: the action says its one
+    // message, stores nothing, quits nothing and counts no answer that was not stored.
+    void runRefused(const Case &c,
+                    const std::function<void(const std::function<void()> &)> &refusing)
+    {
+        Fixture::installFromSql(QString::fromUtf8(kBank));
+        frmContents::instance()->txtK()->setText(QStringLiteral("Burns"));
+        QVERIFY(test()->rs.hasRow());
+        if (c.before)
+            c.before();
+        QVERIFY(m_messages.shown.isEmpty());
+        const QStringList tallies{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")};
+        const QByteArray stored = databaseBytes();
+        m_messages.answers = {true};
+
+        refusing(c.act);
+
+        QCOMPARE(m_messages.shown, QStringList{c.message});
+        m_messages.answers.clear();
+        QCOMPARE(databaseBytes(), stored);
+        QVERIFY(m_quit.codes.isEmpty());
+        if (WindowRegistry::isOpen<frmMain>()) {
+            QCOMPARE((QStringList{field("txtCorrect"), field("txtIncorrect"), field("txtCount1")}),
+                     tallies);
+        }
+    }
+
     ScriptedMessages m_messages;
     RecordingSpeech m_speech;
     RecordingMedia m_media;
